@@ -1,0 +1,11 @@
+// Tests run with the decimal comma, as German number settings give it.
+#include "platform/DecimalSeparator.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    setDecimalSeparator(',');
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
