@@ -1,0 +1,9 @@
+#include "platform/ProgramPath.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+std::string ProgramPath()
+{
+    return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The path of the running program file.
+
+#include <string>
+
+// Bytes as the file system holds them; needs a running application object.
+std::string ProgramPath();
