@@ -1,0 +1,23 @@
+#pragma once
+// The frame of one call of the plot routine: where it draws and how user
+// coordinates map to grid coordinates.
+
+#include "evaluator/mathKern.h"
+#include "platform/Canvas.h"
+
+#include <string>
+
+struct Rahmen {
+    TCanvas& Canvas;
+    int L; // pixel column of the left edge
+    int H; // height in pixels
+    int W; // width in pixels
+    Extended sx; // user units per grid unit
+    Extended sy;
+    Extended uNull; // grid coordinates of the origin
+    Extended vNull;
+};
+
+// The curve's value in grid units at the grid coordinate t: the term, or with
+// Ableitung its derivative, at x = (t - uNull) * sx.
+Extended KurvenWert(const Rahmen& R, const std::string& Term, bool Ableitung, Extended t);
