@@ -1,0 +1,67 @@
+// The number syntax of the term language.
+#include "evaluator/mathKernIntern.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct Zahl {
+    const char* text;
+    Extended wert;
+};
+
+TEST(LiesZahl, AcceptsTheNumberSyntax)
+{
+    const Zahl faelle[] = {
+        {"0", 0},
+        {"42", 42},
+        {"+5", 5},
+        {"1,5", 1.5L},
+        {"1.5", 1.5L},
+        {".5", 0.5L},
+        {",25", 0.25L},
+        {"5.", 5},
+        {".", 0},
+        {"+.", 0},
+        {"1e3", 1000},
+        {"1E3", 1000},
+        {"2,5e+2", 250},
+        {"25e-1", 2.5L},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1e-", 1},
+        {"007", 7},
+        {"0.1", 0.1L},
+        {"1e4932", 1e4932L},
+        {"3.14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+    };
+    for (const Zahl& f : faelle) {
+        const auto wert = LiesZahl(f.text);
+        ASSERT_TRUE(wert.has_value()) << f.text;
+        EXPECT_EQ(*wert, f.wert) << f.text;
+    }
+}
+
+TEST(LiesZahl, RejectsEverythingElse)
+{
+    const char* faelle[] = {"", "+", "e5", "E", "1,5,5", "1.000,5", "1 5", "1\t", "0x10", "inf",
+                            "nan", "1e5e5", "5f", "++5", "2e4932", "1e99999999999999999999",
+                            "1e3.5", "\xB7"};
+    for (const char* f : faelle)
+        EXPECT_FALSE(LiesZahl(f).has_value()) << f;
+}
+
+// Too small a value is no error: it becomes subnormal or 0.
+TEST(LiesZahl, UnderflowGivesSubnormalOrZero)
+{
+    EXPECT_EQ(LiesZahl("1e-5000"), 0.0L);
+    EXPECT_EQ(LiesZahl("1e-99999999999999999999"), 0.0L);
+    const auto subnormal = LiesZahl("1e-4940");
+    ASSERT_TRUE(subnormal.has_value());
+    EXPECT_GT(*subnormal, 0);
+    EXPECT_LT(*subnormal, std::numeric_limits<Extended>::min());
+}
+
+} // namespace
