@@ -1,0 +1,293 @@
+#include "main/Unit1.h"
+
+#include "evaluator/mathKern.h"
+#include "main/UngueltigeLaenge.h"
+#include "platform/Canvas.h"
+#include "platform/Cp1252.h"
+#include "plot/TForm2.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QWindow>
+
+namespace {
+
+constexpr TColor ErsteZeileFarbe = RGB(117, 207, 255);
+
+QFont formSchrift()
+{
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+QLabel* beschriftung(QWidget* parent, const char* text, int left, int top, bool fett)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    QFont schrift = label->font();
+    schrift.setBold(fett);
+    label->setFont(schrift);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* eingabe(QWidget* parent, const char* text, int left, int width)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setGeometry(left, 24, width, 21);
+    return edit;
+}
+
+// The caption stands left of the box.
+QCheckBox* schalter(QWidget* parent, const char* text, int left, int width)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setGeometry(left, 28, width, 17);
+    return box;
+}
+
+bool istEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int taste = static_cast<const QKeyEvent*>(event)->key();
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+QAction* eintrag(QMenu* menu, const char* text)
+{
+    return menu->addAction(QString::fromUtf8(text));
+}
+
+} // namespace
+
+TForm1::TForm1(ListenOrte Orte) : Orte(std::move(Orte))
+{
+    setWindowTitle(QStringLiteral("Eingabe"));
+    setFont(formSchrift());
+    MenueAnlegen();
+    FelderAnlegen();
+    move(318, 163);
+    resize(397, 98);
+    FunktionslisteSetzen(ListeLaden(this->Orte));
+}
+
+TForm1::~TForm1()
+{
+    ListeSpeichern(Orte, Funktionsliste());
+}
+
+void TForm1::MenueAnlegen()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    Datei1 = MainMenu1->addMenu(QStringLiteral("Datei"));
+    Listebearbeiten1 = eintrag(Datei1, "Liste ... ");
+    N1 = Datei1->addSeparator();
+    Beenden1 = eintrag(Datei1, "Beenden");
+    Schaubild1 = MainMenu1->addAction(QStringLiteral("Schaubild"));
+    Drucken1 = MainMenu1->addMenu(QStringLiteral("Drucken"));
+    Schaubilddrucken1 = eintrag(Drucken1, "Schaubild drucken");
+    SchaubilddruckenmitText1 = eintrag(Drucken1, "Schaubild drucken mit Text");
+    SchaubildinZwischenablagefrWordetc1 = eintrag(Drucken1, "Schaubild in Zwischenablage (f\u00FCr Word etc.)");
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
+    Beispiel21 = eintrag(Hilfe1, "Beispiel  mit Ableitung");
+    Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\u00E4nderte L\u00E4ngeneinheiten");
+    Beispiel31 = eintrag(Hilfe1, "Beispiel Tangens");
+    Beispiel41 = eintrag(Hilfe1, "Beispiel Gau\u00DF'sche Klammerfunktion");
+    BeispielListe1 = eintrag(Hilfe1, "Beispiel Liste");
+    Beispielabschnittweisedefiniert1 = eintrag(Hilfe1, "Beispiel abschnittweise definiert");
+    BeispielM751 = eintrag(Hilfe1, "Beispiel M( 7|6)");
+    N2 = Hilfe1->addSeparator();
+    ber1 = eintrag(Hilfe1, "Info...");
+    Hinweise1 = eintrag(Hilfe1, "Hinweise");
+    LezterFehler1 = eintrag(Hilfe1, "Letzter Fehler");
+    Intervallhalbierung = MainMenu1->addAction(QStringLiteral("Intervallhalbierungsverfahren"));
+
+    // Their commands come with the list editor, printing, the clipboard copy,
+    // the examples and help texts, and the bisection window.
+    for (QAction* spaeter :
+         {Listebearbeiten1, Schaubilddrucken1, SchaubilddruckenmitText1,
+          SchaubildinZwischenablagefrWordetc1, Beispiel21, Beispiel11, Beispiel31, Beispiel41,
+          BeispielListe1, Beispielabschnittweisedefiniert1, BeispielM751, ber1, Hinweise1,
+          LezterFehler1, Intervallhalbierung})
+        spaeter->setEnabled(false);
+
+    connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
+    connect(Schaubild1, &QAction::triggered, this, [this] { Schaubild1Click(Schaubild1); });
+}
+
+void TForm1::FelderAnlegen()
+{
+    auto* flaeche = new QWidget(this);
+    setCentralWidget(flaeche);
+
+    Label1 = beschriftung(flaeche, "f(x)=", 0, 0, true);
+    ComboBox1 = new QComboBox(flaeche);
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stays as typed: no completion from the list, and no item is
+    // chosen behind the user's back when the field loses the focus.
+    ComboBox1->setCompleter(nullptr);
+    QObject::disconnect(ComboBox1->lineEdit(), SIGNAL(editingFinished()), ComboBox1, nullptr);
+    QFont schreibmaschine(QStringLiteral("Courier New"));
+    schreibmaschine.setStyleHint(QFont::TypeWriter);
+    schreibmaschine.setFixedPitch(true);
+    schreibmaschine.setPixelSize(13);
+    ComboBox1->setFont(schreibmaschine);
+    ComboBox1->setGeometry(32, 0, 353, 21);
+
+    Label2 = beschriftung(flaeche, "LEx=", 0, 24, true);
+    ELEx = eingabe(flaeche, "1", 32, 41);
+    Label3 = beschriftung(flaeche, "LEy=", 72, 24, true);
+    ELEy = eingabe(flaeche, "1", 104, 41);
+    Label4 = beschriftung(flaeche, "M(", 144, 24, true);
+    Ex0 = eingabe(flaeche, "0", 162, 32);
+    Label5 = beschriftung(flaeche, "|", 194, 24, false);
+    QFont gross = Label5->font();
+    gross.setPixelSize(24);
+    Label5->setFont(gross);
+    Label5->adjustSize();
+    Ey0 = eingabe(flaeche, "0", 202, 32);
+    Label6 = beschriftung(flaeche, ")", 234, 24, true);
+    CBAbleitung = schalter(flaeche, "Auch Ableitung", 240, 97);
+    CBAlle = schalter(flaeche, "Alle", 344, 41);
+
+    setTabOrder(ELEx, ELEy);
+    setTabOrder(ELEy, CBAbleitung);
+    setTabOrder(CBAbleitung, ComboBox1);
+    setTabOrder(ComboBox1, Ex0);
+    setTabOrder(Ex0, Ey0);
+    setTabOrder(Ey0, CBAlle);
+
+    for (QWidget* feld : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ELEx),
+                          static_cast<QWidget*>(ELEy), static_cast<QWidget*>(Ex0),
+                          static_cast<QWidget*>(Ey0)})
+        feld->installEventFilter(this);
+    // A list item chosen by the user; setting the index from code does not draw.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { Schaubild1Click(nullptr); });
+    // toggled, not clicked: a box set from code to the other state draws too.
+    connect(CBAbleitung, &QCheckBox::toggled, this, [this] { Schaubild1Click(nullptr); });
+    connect(CBAlle, &QCheckBox::toggled, this, [this] { Schaubild1Click(nullptr); });
+}
+
+void TForm1::Schaubild1Click(QObject* Sender)
+{
+    Form2->SchaubildVorbereiten(clBlack);
+    if (CBAlle->isChecked()) {
+        const int n = ComboBox1->count();
+        for (int i = 0; i < n; ++i) {
+            if (CBAbleitung->isChecked())
+                Form2->SchaubildZeichnen(true, toCp1252(ComboBox1->itemText(i)), TPenStyle::psSolid,
+                                         clBlack, 50, false);
+            Form2->SchaubildZeichnen(false, toCp1252(ComboBox1->itemText(i)), TPenStyle::psSolid,
+                                     i == 0 ? ErsteZeileFarbe : clBlack, 50, false);
+        }
+    } else {
+        if (CBAbleitung->isChecked())
+            Form2->SchaubildZeichnen(true, ComboBox1Text(), TPenStyle::psSolid, clBlack, 50, false);
+        Form2->SchaubildZeichnen(false, ComboBox1Text(), TPenStyle::psSolid, clBlack, 50, false);
+    }
+    if (Sender == nullptr)
+        Anzeigen();
+}
+
+void TForm1::ListeErgaenzen(const std::string& S)
+{
+    FunktionslisteSetzen(ListeErgaenzt(Funktionsliste(), S));
+}
+
+void TForm1::FormPaint()
+{
+    const Liste Zeilen = Funktionsliste();
+    const Liste Bereinigt = OhneLeereZeilen(Zeilen);
+    if (Bereinigt != Zeilen)
+        FunktionslisteSetzen(Bereinigt);
+    if (IstLeer(ComboBox1Text()))
+        ComboBox1->setEditText(Bereinigt.empty() ? QStringLiteral("1/3*x^3-3*x")
+                                                 : fromCp1252(Bereinigt.front()));
+    ComboBox1->setFocus();
+}
+
+void TForm1::Beenden1Click()
+{
+    close();
+}
+
+void TForm1::Anzeigen()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+Liste TForm1::Funktionsliste() const
+{
+    Liste Zeilen;
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        Zeilen.push_back(toCp1252(ComboBox1->itemText(i)));
+    return Zeilen;
+}
+
+void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
+{
+    const QString Term = ComboBox1->currentText();
+    ComboBox1->clear();
+    for (const std::string& Zeile : Zeilen)
+        ComboBox1->addItem(fromCp1252(Zeile));
+    ComboBox1->setEditText(Term);
+}
+
+std::string TForm1::ELExText() const { return toCp1252(ELEx->text()); }
+std::string TForm1::ELEyText() const { return toCp1252(ELEy->text()); }
+std::string TForm1::Ex0Text() const { return toCp1252(Ex0->text()); }
+std::string TForm1::Ey0Text() const { return toCp1252(Ey0->text()); }
+std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
+
+void TForm1::ELExKeyDown()
+{
+    if (UngueltigeLaenge(ELExText()))
+        return;
+    ELEy->setText(ELEx->text());
+    Schaubild1Click(nullptr);
+}
+
+void TForm1::ELEyKeyDown()
+{
+    if (!UngueltigeLaenge(ELEyText()))
+        Schaubild1Click(nullptr);
+}
+
+// Enter is key code 13 whatever modifiers are held; the key still reaches
+// the field afterwards.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        FormPaint();
+    else if (istEnter(event)) {
+        if (watched == ELEx)
+            ELExKeyDown();
+        else if (watched == ELEy)
+            ELEyKeyDown();
+        else if (watched == ComboBox1 || watched == Ex0 || watched == Ey0)
+            Schaubild1Click(nullptr);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The window paints itself when it is shown and whenever it is uncovered:
+// that is when the list is tidied and the term field takes the focus.
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!zeichnenBeobachtet_) {
+        windowHandle()->installEventFilter(this);
+        zeichnenBeobachtet_ = true;
+    }
+    QMainWindow::showEvent(event);
+}

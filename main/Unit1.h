@@ -1,0 +1,101 @@
+#pragma once
+// The main window: the term, the unit lengths and the centre, the two check
+// boxes, the menu, and the draw command that every confirmed change ends in.
+
+#include "main/Funktionsliste.h"
+#include "main/ListenDatei.h"
+#include "plot/PlotInputs.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class TForm2;
+
+class TForm1 : public QMainWindow, public PlotInputs {
+public:
+    // Loads the function list from its file.
+    explicit TForm1(ListenOrte Orte);
+    // Saves the function list to its file.
+    ~TForm1() override;
+
+    // The graph window every drawing goes to; set once after both exist.
+    TForm2* Form2 = nullptr;
+
+    QLabel* Label1;
+    QComboBox* ComboBox1;
+    QLabel* Label2;
+    QLineEdit* ELEx;
+    QLabel* Label3;
+    QLineEdit* ELEy;
+    QLabel* Label4;
+    QLineEdit* Ex0;
+    QLabel* Label5;
+    QLineEdit* Ey0;
+    QLabel* Label6;
+    QCheckBox* CBAbleitung;
+    QCheckBox* CBAlle;
+
+    QMenu* Datei1;
+    QAction* Listebearbeiten1;
+    QAction* N1;
+    QAction* Beenden1;
+    QAction* Schaubild1;
+    QMenu* Drucken1;
+    QAction* Schaubilddrucken1;
+    QAction* SchaubilddruckenmitText1;
+    QAction* SchaubildinZwischenablagefrWordetc1;
+    QMenu* Hilfe1;
+    QAction* Beispiel21;
+    QAction* Beispiel11;
+    QAction* Beispiel31;
+    QAction* Beispiel41;
+    QAction* BeispielListe1;
+    QAction* Beispielabschnittweisedefiniert1;
+    QAction* BeispielM751;
+    QAction* N2;
+    QAction* ber1;
+    QAction* Hinweise1;
+    QAction* LezterFehler1;
+    QAction* Intervallhalbierung;
+
+    // The draw command. With Sender nullptr the main window comes back in
+    // front when the drawing is done; with any other Sender it stays hidden.
+    void Schaubild1Click(QObject* Sender);
+    void ListeErgaenzen(const std::string& S);
+    void FormPaint();
+    void Beenden1Click();
+
+    // Shows the window in front of the graph window.
+    void Anzeigen();
+
+    // The items of ComboBox1; setting them leaves the term field's text alone.
+    Liste Funktionsliste() const;
+    void FunktionslisteSetzen(const Liste& Zeilen);
+
+    std::string ELExText() const override;
+    std::string ELEyText() const override;
+    std::string Ex0Text() const override;
+    std::string Ey0Text() const override;
+    std::string ComboBox1Text() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ELExKeyDown();
+    void ELEyKeyDown();
+
+    void MenueAnlegen();
+    void FelderAnlegen();
+
+    ListenOrte Orte;
+    bool zeichnenBeobachtet_ = false;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// Both windows as the program creates them, with the list file in a folder of
+// the test's own, the plot routine replaced by a recorder of its calls and
+// messages recorded instead of shown.
+
+#include "main/Unit1.h"
+#include "platform/MessageBox.h"
+#include "plot/TForm2.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct PlotAufruf {
+    bool Ableitung;
+    std::string Zeile;
+    TPenStyle StiftStil;
+    int StiftBreite;
+    TColor Farbe;
+    int Links;
+    int Hoehe;
+    int Breite;
+    int ProEinheit;
+    bool MitTerm;
+    bool Form1Sichtbar;
+};
+
+inline constexpr TColor Hellblau = RGB(117, 207, 255);
+
+class Fenster : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        QDir(ordner.path()).mkpath(QStringLiteral("programm"));
+        orte = {(ordner.path() + "/programm/schaubild").toStdString(),
+                (ordner.path() + "/konfiguration").toStdString()};
+        HinweisGezeigt = false;
+        vorigeMeldung = replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
+    }
+
+    void TearDown() override
+    {
+        form2.reset();
+        form1.reset();
+        replaceMessageShower(vorigeMeldung);
+    }
+
+    // Creates the windows as the start-up does, without showing them.
+    void erstellen(bool aufzeichnen = true)
+    {
+        form1 = std::make_unique<TForm1>(orte);
+        form2 = std::make_unique<TForm2>(*form1);
+        form1->Form2 = form2.get();
+        if (aufzeichnen)
+            form2->PlotRoutine = [this](bool Ableitung, const std::string& Zeile, TCanvas&,
+                                        TPenStyle StiftStil, int StiftBreite, TColor Farbe, int Links,
+                                        int Hoehe, int Breite, int ProEinheit, bool MitTerm,
+                                        const PlotInputs& Eingaben) {
+                EXPECT_EQ(&Eingaben, static_cast<const PlotInputs*>(form1.get()));
+                aufrufe.push_back({Ableitung, Zeile, StiftStil, StiftBreite, Farbe, Links, Hoehe,
+                                   Breite, ProEinheit, MitTerm, form1->isVisible()});
+            };
+    }
+
+    // Shows the main window and lets it paint.
+    void zeigen()
+    {
+        form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void setzeTerm(const char* term) { form1->ComboBox1->setEditText(QString::fromUtf8(term)); }
+    std::string term() const { return form1->ComboBox1Text(); }
+
+    std::vector<std::string> gezeichneteZeilen() const
+    {
+        std::vector<std::string> zeilen;
+        for (const auto& a : aufrufe)
+            zeilen.push_back(a.Zeile);
+        return zeilen;
+    }
+
+    QTemporaryDir ordner;
+    ListenOrte orte;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::vector<PlotAufruf> aufrufe;
+    std::vector<std::string> meldungen;
+    MessageShower vorigeMeldung;
+};
