@@ -6,14 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Longest term (blanks removed) that TermWert evaluates. Every level rescans
 // its text, so the cost grows with the square of the length, and the
 // recursion depth with the length; the limit bounds both.
-inline constexpr std::size_t MaxTermLaenge = 2000;
+inline constexpr std::size_t MaxTermLaenge = 1000;
 // What FehlerText says for a longer term (whose value is 0).
-inline constexpr const char* TermZuLangText = "Term zu lang (mehr als 2000 Zeichen)";
+inline const std::string TermZuLangText =
+    "Term zu lang (mehr als " + std::to_string(MaxTermLaenge) + " Zeichen)";
 
 // Splits Term at the rightmost Operator outside parentheses (never at the
 // first character). Without a split on unbalanced parentheses it reports

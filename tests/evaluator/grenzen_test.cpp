@@ -55,7 +55,7 @@ TEST(Grenzen, TermsAtTheLimitAreEvaluated)
         {wiederholt("-", n - 1) + "x", 3, (n - 1) % 2 ? -3.0L : 3.0L, 0, ""},
         {wiederholt("sin", n / 3) + "x", 0, 0, 0, ""},
         {std::string("(").append(wiederholt("x*", n / 2 - 1)), 2, 0, 0, "(x|-1 Klammern zu viel!"},
-        {wiederholt("1", n), 0, 1.1111111111111111111e1999L, 1e1981L, ""},
+        {wiederholt("1", n), 0, std::pow(10.0L, n) / 9, std::pow(10.0L, n - 18.0L), ""},
     });
 }
 
