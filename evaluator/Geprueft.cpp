@@ -96,8 +96,3 @@ Extended GaussKlammer(Extended a)
     const Extended t = std::trunc(a);
     return a >= t ? t : t - 1.0L;
 }
-
-bool IstLeer(const std::string& Text)
-{
-    return Text.find_first_not_of(' ') == std::string::npos;
-}

@@ -1,6 +1,7 @@
 #include "evaluator/mathKernIntern.h"
 #include "platform/DecimalSeparator.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -16,6 +17,51 @@ std::size_t ziffernAb(std::string_view s, std::size_t i)
     while (j < s.size() && istZiffer(s[j]))
         ++j;
     return j - i;
+}
+
+// Powers of ten that the extended format holds exactly (5^27 < 2^64).
+constexpr int MaxExaktZehn = 27;
+constexpr auto ZehnHoch = [] {
+    std::array<Extended, MaxExaktZehn + 1> z{};
+    z[0] = 1;
+    for (int i = 1; i <= MaxExaktZehn; ++i)
+        z[i] = z[i - 1] * 10;
+    return z;
+}();
+
+// Most numbers in terms are short: with at most 19 significant digits and a
+// small scale, digits and power of ten are both exact, and one multiplication
+// or division rounds correctly. Nothing when that does not apply.
+std::optional<Extended> schnell(std::string_view ganz, std::string_view nachkomma,
+                                std::string_view exponent)
+{
+    if (exponent.size() > 5)
+        return std::nullopt;
+    int skala = 0;
+    if (!exponent.empty()) {
+        const bool negativ = exponent.front() == '-';
+        for (const char c : exponent)
+            if (istZiffer(c))
+                skala = skala * 10 + (c - '0');
+        if (negativ)
+            skala = -skala;
+    }
+    skala -= static_cast<int>(nachkomma.size());
+    std::uint64_t mantisse = 0;
+    int stellen = 0;
+    for (const std::string_view teil : {ganz, nachkomma}) {
+        for (const char c : teil) {
+            if (mantisse == 0 && c == '0')
+                continue;
+            if (++stellen > 19)
+                return std::nullopt;
+            mantisse = mantisse * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    if (skala < -MaxExaktZehn || skala > MaxExaktZehn)
+        return std::nullopt;
+    const Extended m = static_cast<Extended>(mantisse);
+    return skala >= 0 ? m * ZehnHoch[skala] : m / ZehnHoch[-skala];
 }
 
 // The program's own locale may use a decimal comma; conversion must not.
@@ -60,12 +106,16 @@ std::optional<Extended> LiesZahl(std::string_view s)
         return std::nullopt;
     if (ganzZiffern.empty() && nachkomma.empty())
         return 0.0L; // "." alone
+    // A marker without digits ("1e", "1e+") means exponent 0.
+    if (!exponent.empty() && !istZiffer(exponent.back()))
+        exponent = {};
+    if (const auto wert = schnell(ganzZiffern, nachkomma, exponent))
+        return wert;
 
     std::string text;
     text.reserve(s.size() + 2);
     text.append(ganzZiffern).append(".").append(nachkomma);
-    // A marker without digits ("1e", "1e+") means exponent 0.
-    if (!exponent.empty() && istZiffer(exponent.back()))
+    if (!exponent.empty())
         text.append("e").append(exponent);
     const Extended wert = strtold_l(text.c_str(), nullptr, cLocale());
     if (std::isinf(wert))

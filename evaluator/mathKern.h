@@ -24,6 +24,9 @@ Extended ZahlWert(const std::string& Term);
 Extended AbleitungsWert(const std::string& Term, Extended x);
 
 // Guarded functions: a bad argument is reported through SetzeFehler and yields 0.
+// A result beyond the extended range (a quotient, the square inside the arc
+// sine and arc cosine) comes back infinite, without a message: TermWert turns
+// it into "Fehler in " and the term.
 Extended QuotientGeprueft(Extended a, Extended b);
 Extended LogarithmusGeprueft(Extended a);
 Extended WurzelGeprueft(Extended a);
