@@ -385,6 +385,11 @@ TEST_F(ZeichneSchaubildTest, CurvePenAndStateLeftBehind)
     ZeichneSchaubild(false, "x", canvas, TPenStyle::psDot, 2, hellblau, 0, 768, 1024, 50, false,
                      felder);
     EXPECT_EQ(gitterlinien().front().pen.Color, clSilver); // not white: the silver grid
+    // -8 at u = -8 lies beyond the frame but within 8: it is moved to.
+    const auto k = kurve(hellblau);
+    ASSERT_FALSE(k.empty());
+    EXPECT_EQ(k[0].kind, Kind::MoveTo);
+    EXPECT_EQ(k[0].a, (TPoint{0, 896}));
     const auto linien = kurvenLinien(hellblau);
     ASSERT_EQ(linien.size(), 600u - 1); // |x| <= 6 from -6 to 6, the first only moved to
     EXPECT_EQ(linien[0].pen.Style, TPenStyle::psDot);
