@@ -542,3 +542,22 @@ TEST_F(ZeichneSchaubildTest, OnlyACapitalKreisAtTheStartMakesACircleLine)
             EXPECT_EQ(linie.b.Y, 384);
     }
 }
+
+TEST_F(ZeichneSchaubildTest, ScalesBeyondTheNumberRangesDrawWithoutFault)
+{
+    const std::vector<std::string> unendlich(16, "INF");
+    // One x unit of 1e-4000 squares: labels beyond the double range.
+    felder.ELEx = "0,1^4000";
+    zeichne("0");
+    EXPECT_EQ(texte(true), unendlich);
+    EXPECT_EQ(texte(false).size(), 11u);
+    EXPECT_EQ(achsen().size(), 2u);
+
+    // A subnormal unit length makes the scale infinite: x = 0 * inf is not a
+    // number, and such a value counts as outside the frame, never as a pixel.
+    canvas.clear();
+    felder.ELEx = "0,1^4940";
+    zeichne("x");
+    EXPECT_EQ(texte(true), unendlich);
+    EXPECT_TRUE(kurve().empty());
+}
