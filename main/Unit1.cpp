@@ -14,13 +14,17 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr TColor ErsteZeileFarbe = RGB(117, 207, 255);
 
+// The designed face is MS Sans Serif, 8 pt; Arial (Liberation Sans) has its
+// widths, so the captions fit their designed places.
 QFont formSchrift()
 {
-    QFont schrift(QStringLiteral("MS Sans Serif"));
+    QFont schrift(QStringLiteral("Arial"));
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(11);
     return schrift;
@@ -227,6 +231,17 @@ void TForm1::Anzeigen()
     activateWindow();
 }
 
+// Until the window manager has framed a window it has just been asked to show,
+// a move places the inside of the window there and the title bar lands off
+// the screen; so the frame's place is asked for again once the window is
+// shown, when the frame is known.
+void TForm1::Verschieben(int Left, int Top)
+{
+    move(Left, Top);
+    if (!windowHandle() || !windowHandle()->isExposed())
+        ortNachRahmen_ = QPoint(Left, Top);
+}
+
 Liste TForm1::Funktionsliste() const
 {
     Liste Zeilen;
@@ -268,8 +283,14 @@ void TForm1::ELEyKeyDown()
 // the field afterwards.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        if (ortNachRahmen_) {
+            const QMargins rahmen = windowHandle()->frameMargins();
+            windowHandle()->setPosition(*std::exchange(ortNachRahmen_, std::nullopt) +
+                                        QPoint(rahmen.left(), rahmen.top()));
+        }
         FormPaint();
+    }
     else if (istEnter(event)) {
         if (watched == ELEx)
             ELExKeyDown();

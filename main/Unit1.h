@@ -7,7 +7,9 @@
 #include "plot/PlotInputs.h"
 
 #include <QMainWindow>
+#include <QPoint>
 
+#include <optional>
 #include <string>
 
 class QAction;
@@ -74,6 +76,8 @@ public:
 
     // Shows the window in front of the graph window.
     void Anzeigen();
+    // Puts the window's frame at (Left, Top), also while it is being shown.
+    void Verschieben(int Left, int Top);
 
     // The items of ComboBox1; setting them leaves the term field's text alone.
     Liste Funktionsliste() const;
@@ -98,4 +102,6 @@ private:
 
     ListenOrte Orte;
     bool zeichnenBeobachtet_ = false;
+    // A place asked for before the window manager framed the window.
+    std::optional<QPoint> ortNachRahmen_;
 };

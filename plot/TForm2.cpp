@@ -63,7 +63,9 @@ QPushButton* knopf(QWidget* parent, const char* text, int left, int top, int wid
 } // namespace
 
 TForm2::TForm2(TForm1& Form1)
-    : QWidget(nullptr, Qt::FramelessWindowHint),
+    // Never takes the focus: window managers lift a focused borderless
+    // screen-sized window above all others, and the main window belongs in front.
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       Image1(new TImage(this)),
       Bx(knopf(this, "X", 0, 0, 16, 16)),
       Image2(new TImage(this)),
@@ -152,7 +154,7 @@ void TForm2::Image1Click()
 void TForm2::BxClick()
 {
     Form1.Anzeigen();
-    Form1.move(0, 0);
+    Form1.Verschieben(0, 0);
     if (!HinweisGezeigt) {
         ShowMessage("Das Men\xFC wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der "
                     "alten Stelle eingeblendet.");
