@@ -42,6 +42,8 @@ TEST_F(Fenster, GraphWindowIsBorderlessOverTheWholeScreen)
     erstellen();
     EXPECT_EQ(form2->windowTitle(), "Schaubild");
     EXPECT_TRUE(form2->windowFlags() & Qt::FramelessWindowHint);
+    // Focused, a borderless screen-sized window is lifted above the main window.
+    EXPECT_TRUE(form2->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_EQ(form2->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(form2->Image1->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_FALSE(form2->isVisible()) << "hidden until the first drawing";

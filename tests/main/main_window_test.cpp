@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -464,7 +465,20 @@ TEST_F(Fenster, QuitClosesTheMainWindowAndSavesTheList)
     setzeTerm("Kreis  1,5 0 1/10 clred");
     QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
     setzeTerm("typed, never drawn");
-    form1->Beenden1->trigger();
+    ASSERT_TRUE(form2->isVisible());
+
+    // The event loop ends with the main window, though the graph window is shown.
+    bool beendet = true;
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [&] {
+        beendet = false;
+        QCoreApplication::quit();
+    });
+    notbremse.start(5000);
+    QTimer::singleShot(0, form1.get(), [this] { form1->Beenden1->trigger(); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(beendet);
     EXPECT_FALSE(form1->isVisible());
     form2.reset();
     form1.reset();
