@@ -94,9 +94,11 @@ Liste ListeLaden(const ListenOrte& Orte)
 {
     const std::string neben = ListenDatei(Orte.Programmdatei);
     const std::string benutzer = BenutzerListenDatei(Orte.Konfigurationsordner);
+    // Where the program's folder cannot be written, saving goes to the user's
+    // file: reading the one beside the program would bring back an old list.
     if (!beschreibbar(ordnerVon(neben)) && vorhanden(benutzer))
         return lesen(benutzer);
-    return lesen(neben);
+    return lesen(vorhanden(neben) ? neben : benutzer);
 }
 
 void ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen)

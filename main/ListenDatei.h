@@ -28,7 +28,8 @@ struct ListenOrte {
 };
 
 // The user's file when the program's folder cannot be written and that file
-// exists; otherwise the file beside the program. Empty when nothing is read.
+// exists; otherwise the file beside the program when it exists, else the
+// user's file. Empty when nothing is read.
 Liste ListeLaden(const ListenOrte& Orte);
 
 // Beside the program when that works, otherwise in the user's file. Each

@@ -290,8 +290,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                                         QPoint(rahmen.left(), rahmen.top()));
         }
         FormPaint();
-    }
-    else if (istEnter(event)) {
+    } else if (istEnter(event)) {
         if (watched == ELEx)
             ELExKeyDown();
         else if (watched == ELEy)

@@ -130,10 +130,10 @@ TEST_F(ListenDateiOrte, UnwritableProgramFolderKeepsTheListInTheUserFile)
     EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x"}));
 }
 
-TEST_F(ListenDateiOrte, WritableProgramFolderReadsBesideTheProgramOnly)
+TEST_F(ListenDateiOrte, WritableProgramFolderPrefersTheFileBesideTheProgram)
 {
     schreibe(benutzer(), "aus dem Benutzerordner\r\n");
-    EXPECT_EQ(ListeLaden(orte), Liste{});
+    EXPECT_EQ(ListeLaden(orte), Liste{"aus dem Benutzerordner"});
     schreibe(neben(), "neben dem Programm\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"neben dem Programm"});
 }
