@@ -87,8 +87,8 @@ void nativ(benchmark::State& state, const Term& t)
     proAufruf(state);
 }
 
-// Prints as usual, and at the end a table of ns per call (the median when
-// repeated) with the ratios of TermWert to muparser and to native code.
+// Prints as usual, and at the end a table of CPU ns per call (the median
+// when repeated) with the ratios of TermWert to muparser and to native code.
 class Tabelle : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -99,7 +99,8 @@ public:
                 continue;
             const std::string name = r.run_name.function_name;
             const auto schnitt = name.find('/');
-            const double ns = r.GetAdjustedRealTime() / Punkte;
+            // CPU time: other jobs on a shared machine distort wall time.
+            const double ns = r.GetAdjustedCPUTime() / Punkte;
             zeiten_[name.substr(schnitt + 1)][name.substr(0, schnitt)] = ns;
         }
     }
@@ -117,7 +118,7 @@ public:
                         z["TermWert"], z["muparser"], z["native"], z["TermWert"] / z["muparser"],
                         z["TermWert"] / z["native"]);
         }
-        std::printf("(ns per call, over the %d points of a curve)\n", Punkte);
+        std::printf("(CPU ns per call, over the %d points of a curve)\n", Punkte);
     }
 
 private:
