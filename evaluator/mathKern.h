@@ -40,3 +40,5 @@ Extended GaussKlammer(Extended a);
 std::string ZahlText(Extended Wert);
 // True for the empty text and for blanks (byte 32) only.
 bool IstLeer(const std::string& Text);
+// All leading and trailing characters of codes 0 to 32 removed.
+std::string Getrimmt(const std::string& Text);

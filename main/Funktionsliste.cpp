@@ -24,14 +24,6 @@ Liste ZeilenTeilen(const std::string& Text)
     return Zeilen;
 }
 
-std::string Getrimmt(const std::string& Text)
-{
-    const auto steuer = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    const auto anfang = std::find_if_not(Text.begin(), Text.end(), steuer);
-    const auto ende = std::find_if_not(Text.rbegin(), Text.rend(), steuer).base();
-    return anfang < ende ? std::string(anfang, ende) : std::string();
-}
-
 Liste ListeErgaenzt(const Liste& Alt, const std::string& S)
 {
     Liste L;

@@ -12,9 +12,6 @@ using Liste = std::vector<std::string>;
 // very end gives no extra line, an empty text no line at all.
 Liste ZeilenTeilen(const std::string& Text);
 
-// All leading and trailing characters of codes 0 to 32 removed.
-std::string Getrimmt(const std::string& Text);
-
 // The list after merging the text S: the lines of S trimmed first, then every
 // old line that is not among them yet (compared untrimmed, added trimmed);
 // blank lines are dropped.

@@ -22,19 +22,6 @@ long Position(const std::string& Text, char c)
     return p == std::string::npos ? 0 : long(p) + 1;
 }
 
-// Leading and trailing blanks and control characters (codes up to 32) removed.
-std::string Getrimmt(const std::string& Text)
-{
-    auto istRand = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    std::size_t anfang = 0;
-    std::size_t ende = Text.size();
-    while (anfang < ende && istRand(Text[anfang]))
-        ++anfang;
-    while (ende > anfang && istRand(Text[ende - 1]))
-        --ende;
-    return Text.substr(anfang, ende - anfang);
-}
-
 std::string AlleErsetzen(std::string Text, const std::string& Alt, const std::string& Neu)
 {
     for (auto p = Text.find(Alt); p != std::string::npos; p = Text.find(Alt, p + Neu.size()))

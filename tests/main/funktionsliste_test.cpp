@@ -1,3 +1,4 @@
+#include "evaluator/mathKern.h"
 #include "main/Funktionsliste.h"
 
 #include <gtest/gtest.h>
