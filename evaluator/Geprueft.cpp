@@ -39,15 +39,9 @@ Extended WurzelGeprueft(Extended a)
     return 0.0L;
 }
 
-Extended Sinus(Extended a)
-{
-    return std::fabs(a) < 0x1p63L ? std::sin(a) : 0.0L;
-}
+Extended Sinus(Extended a) { return std::fabs(a) < 0x1p63L ? std::sin(a) : 0.0L; }
 
-Extended Kosinus(Extended a)
-{
-    return std::fabs(a) < 0x1p63L ? std::cos(a) : 0.0L;
-}
+Extended Kosinus(Extended a) { return std::fabs(a) < 0x1p63L ? std::cos(a) : 0.0L; }
 
 Extended TangensGeprueft(Extended a)
 {

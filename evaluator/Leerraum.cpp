@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-bool IstLeer(const std::string& Text)
-{
-    return Text.find_first_not_of(' ') == std::string::npos;
-}
+bool IstLeer(const std::string& Text) { return Text.find_first_not_of(' ') == std::string::npos; }
 
 std::string Getrimmt(const std::string& Text)
 {

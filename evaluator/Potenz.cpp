@@ -33,10 +33,10 @@ Extended Potenz(Extended Basis, std::int64_t n)
 {
     if (n == 0)
         return 1.0L;
-    const std::uint64_t m = n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n)
-                                  : static_cast<std::uint64_t>(n);
-    const Extended p = m < MaxFaktoren ? Produkt(Basis, m)
-                                       : std::pow(Basis, static_cast<Extended>(m));
+    const std::uint64_t m =
+        n < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const Extended p =
+        m < MaxFaktoren ? Produkt(Basis, m) : std::pow(Basis, static_cast<Extended>(m));
     if (n > 0 || std::isinf(p))
         return p;
     if (p == 0.0L)

@@ -48,16 +48,12 @@ constexpr Extended Zwei63 = 0x1p63L;
 Extended verknuepfe(char op, Extended a, Extended b)
 {
     switch (op) {
-    case '+':
-        return a + b;
-    case '-':
-        return a - b;
+    case '+': return a + b;
+    case '-': return a - b;
     case '*':
-    case '\xB7':
-        return a * b;
+    case '\xB7': return a * b;
     case '/':
-    case ':':
-        return QuotientGeprueft(a, b);
+    case ':': return QuotientGeprueft(a, b);
     default: { // '^': the exponent rounded half to even
         const Extended n = std::nearbyint(b);
         if (n < -Zwei63 || n >= Zwei63)

@@ -45,7 +45,8 @@ Liste lesen(const std::string& Datei)
     std::ifstream datei(Datei, std::ios::binary);
     if (!datei)
         return {};
-    const std::string bytes{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    const std::string bytes{std::istreambuf_iterator<char>(datei),
+                            std::istreambuf_iterator<char>()};
     if (datei.bad())
         return {};
     return ListeAusBytes(bytes);

@@ -65,10 +65,7 @@ bool istEnter(const QEvent* event)
     return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
-QAction* eintrag(QMenu* menu, const char* text)
-{
-    return menu->addAction(QString::fromUtf8(text));
-}
+QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
 
 } // namespace
 
@@ -83,10 +80,7 @@ TForm1::TForm1(ListenOrte Orte) : Orte(std::move(Orte))
     FunktionslisteSetzen(ListeLaden(this->Orte));
 }
 
-TForm1::~TForm1()
-{
-    ListeSpeichern(Orte, Funktionsliste());
-}
+TForm1::~TForm1() { ListeSpeichern(Orte, Funktionsliste()); }
 
 void TForm1::MenueAnlegen()
 {
@@ -99,7 +93,8 @@ void TForm1::MenueAnlegen()
     Drucken1 = MainMenu1->addMenu(QStringLiteral("Drucken"));
     Schaubilddrucken1 = eintrag(Drucken1, "Schaubild drucken");
     SchaubilddruckenmitText1 = eintrag(Drucken1, "Schaubild drucken mit Text");
-    SchaubildinZwischenablagefrWordetc1 = eintrag(Drucken1, "Schaubild in Zwischenablage (f\u00FCr Word etc.)");
+    SchaubildinZwischenablagefrWordetc1 =
+        eintrag(Drucken1, "Schaubild in Zwischenablage (f\u00FCr Word etc.)");
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Beispiel21 = eintrag(Hilfe1, "Beispiel  mit Ableitung");
     Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\u00E4nderte L\u00E4ngeneinheiten");
@@ -170,9 +165,9 @@ void TForm1::FelderAnlegen()
     setTabOrder(Ex0, Ey0);
     setTabOrder(Ey0, CBAlle);
 
-    for (QWidget* feld : {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ELEx),
-                          static_cast<QWidget*>(ELEy), static_cast<QWidget*>(Ex0),
-                          static_cast<QWidget*>(Ey0)})
+    for (QWidget* feld :
+         {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ELEx),
+          static_cast<QWidget*>(ELEy), static_cast<QWidget*>(Ex0), static_cast<QWidget*>(Ey0)})
         feld->installEventFilter(this);
     // A list item chosen by the user; setting the index from code does not draw.
     connect(ComboBox1, &QComboBox::activated, this, [this] { Schaubild1Click(nullptr); });
@@ -219,10 +214,7 @@ void TForm1::FormPaint()
     ComboBox1->setFocus();
 }
 
-void TForm1::Beenden1Click()
-{
-    close();
-}
+void TForm1::Beenden1Click() { close(); }
 
 void TForm1::Anzeigen()
 {
@@ -283,7 +275,8 @@ void TForm1::ELEyKeyDown()
 // the field afterwards.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
         if (ortNachRahmen_) {
             const QMargins rahmen = windowHandle()->frameMargins();
             windowHandle()->setPosition(*std::exchange(ortNachRahmen_, std::nullopt) +

@@ -44,9 +44,9 @@ void setShapeTools(QPainter& painter, const TPen& pen, const TBrush& brush)
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {}
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) { }
 
-void PainterCanvas::moved(TPoint) {}
+void PainterCanvas::moved(TPoint) { }
 
 void PainterCanvas::drawLine(TPoint from, TPoint to)
 {

@@ -33,6 +33,9 @@ int PixelX(int W, Extended u) { return Round(PixelXWert(W, u)); }
 
 int PixelY(int H, Extended v) { return Round(PixelYWert(H, v)); }
 
-std::optional<int> PixelXGeprueft(int W, Extended u, int L) { return Geprueft(PixelXWert(W, u), L); }
+std::optional<int> PixelXGeprueft(int W, Extended u, int L)
+{
+    return Geprueft(PixelXWert(W, u), L);
+}
 
 std::optional<int> PixelYGeprueft(int H, Extended v) { return Geprueft(PixelYWert(H, v), 0); }

@@ -9,9 +9,9 @@
 
 struct Rahmen {
     TCanvas& Canvas;
-    int L; // pixel column of the left edge
-    int H; // height in pixels
-    int W; // width in pixels
+    int L;       // pixel column of the left edge
+    int H;       // height in pixels
+    int W;       // width in pixels
     Extended sx; // user units per grid unit
     Extended sy;
     Extended uNull; // grid coordinates of the origin

@@ -30,7 +30,7 @@ TColor BildFarbe(bool Ableitung, TColor Farbe)
     return Farbe;
 }
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(QWidget* parent) : QWidget(parent) { }
 
 void TImage::paintEvent(QPaintEvent*)
 {
@@ -38,14 +38,12 @@ void TImage::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, Picture);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event)
-{
-    pressed_ = event->button() == Qt::LeftButton;
-}
+void TImage::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click && OnClick)
         OnClick();
@@ -65,14 +63,12 @@ QPushButton* knopf(QWidget* parent, const char* text, int left, int top, int wid
 TForm2::TForm2(TForm1& Form1)
     // Never takes the focus: window managers lift a focused borderless
     // screen-sized window above all others, and the main window belongs in front.
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-      Image1(new TImage(this)),
-      Bx(knopf(this, "X", 0, 0, 16, 16)),
-      Image2(new TImage(this)),
-      Button1(knopf(this, "\u00B0 links oben", 56, 80, 73, 25)),
-      Button2(knopf(this, "Rechst unten .", 640, 480, 75, 25)),
-      Button3(knopf(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)),
-      Form1(Form1)
+    :
+    QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+    Image1(new TImage(this)), Bx(knopf(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
+    Button1(knopf(this, "\u00B0 links oben", 56, 80, 73, 25)),
+    Button2(knopf(this, "Rechst unten .", 640, 480, 75, 25)),
+    Button3(knopf(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)), Form1(Form1)
 {
     setWindowTitle(QStringLiteral("Schaubild"));
     // The run ends with the main window, even while the graph is shown.
@@ -99,10 +95,7 @@ void TForm2::FormCreate()
 }
 
 // Image1 fills the whole window.
-void TForm2::resizeEvent(QResizeEvent*)
-{
-    Image1->setGeometry(rect());
-}
+void TForm2::resizeEvent(QResizeEvent*) { Image1->setGeometry(rect()); }
 
 void TForm2::SchaubildVorbereiten(TColor Farbe)
 {

@@ -1,8 +1,8 @@
 #include "plot/ZeichneSchaubild.h"
 
 #include "plot/AchsenText.h"
-#include "plot/KreisZeichnen.h"
 #include "plot/Koordinaten.h"
+#include "plot/KreisZeichnen.h"
 #include "plot/ListenZeile.h"
 #include "plot/Rahmen.h"
 
@@ -111,9 +111,8 @@ void KurveZeichnen(const Rahmen& R, const ZeilenTeile& Teile, bool Ableitung, in
 } // namespace
 
 void ZeichneSchaubild(bool Ableitung, const std::string& Zeile, TCanvas& Canvas,
-                      TPenStyle StiftStil, int StiftBreite, TColor Farbe, int Links,
-                      int Hoehe, int Breite, int ProEinheit, bool MitTerm,
-                      const PlotInputs& Eingaben)
+                      TPenStyle StiftStil, int StiftBreite, TColor Farbe, int Links, int Hoehe,
+                      int Breite, int ProEinheit, bool MitTerm, const PlotInputs& Eingaben)
 {
     ZeilenTeile teile = ZeileZerlegen(Zeile);
     Rahmen R{Canvas, Links, Hoehe, Breite, 1, 1, 0, 0};

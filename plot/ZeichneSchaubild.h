@@ -7,6 +7,5 @@
 #include <string>
 
 void ZeichneSchaubild(bool Ableitung, const std::string& Zeile, TCanvas& Canvas,
-                      TPenStyle StiftStil, int StiftBreite, TColor Farbe, int Links,
-                      int Hoehe, int Breite, int ProEinheit, bool MitTerm,
-                      const PlotInputs& Eingaben);
+                      TPenStyle StiftStil, int StiftBreite, TColor Farbe, int Links, int Hoehe,
+                      int Breite, int ProEinheit, bool MitTerm, const PlotInputs& Eingaben);

@@ -21,7 +21,8 @@ struct Fall {
 inline void pruefeFaelle(const std::vector<Fall>& faelle)
 {
     for (const Fall& f : faelle) {
-        SCOPED_TRACE("term \"" + f.term.substr(0, 60) + "\" at x = " + std::to_string(static_cast<double>(f.x)));
+        SCOPED_TRACE("term \"" + f.term.substr(0, 60) +
+                     "\" at x = " + std::to_string(static_cast<double>(f.x)));
         FehlerText.clear();
         const Extended wert = TermWert(f.term, f.x);
         if (f.toleranz == 0)

@@ -121,7 +121,11 @@ TEST(Fehler, OverflowOfTheLevelsOwnOperation)
         {"1e4932+1e4932", 0, 0, 0, "Fehler in 1e4932+1e4932"},
         {"-1e4932-1e4932", 0, 0, 0, "Fehler in 0-1e4932-1e4932"},
         {"1e3000*1e3000", 0, 0, 0, "Fehler in 1e3000*1e3000"},
-        {"1e3000\xB7" "1e3000", 0, 0, 0, "Fehler in 1e3000\xB7" "1e3000"},
+        {"1e3000\xB7"
+         "1e3000",
+         0, 0, 0,
+         "Fehler in 1e3000\xB7"
+         "1e3000"},
         {"1e4932/0,01", 0, 0, 0, "Fehler in 1e4932/0,01"},
         {"1e4932:0,01", 0, 0, 0, "Fehler in 1e4932:0,01"},
         {"10^5000", 0, 0, 0, "Fehler in 10^5000"},

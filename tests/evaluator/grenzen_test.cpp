@@ -18,7 +18,7 @@ std::string wiederholt(const std::string& teil, std::size_t n)
 TEST(Grenzen, TermsBeyondTheLimitGiveZeroAndAMessage)
 {
     const std::string zuLang[] = {
-        wiederholt("x+", 1 << 19) + "x",               // 1 MiB
+        wiederholt("x+", 1 << 19) + "x", // 1 MiB
         wiederholt("(", 100000) + "x" + wiederholt(")", 100000),
         wiederholt("(", 100000) + "x",
         wiederholt(")", 100000),

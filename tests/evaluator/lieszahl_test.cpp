@@ -60,9 +60,10 @@ TEST(LiesZahl, AcceptsTheNumberSyntax)
 
 TEST(LiesZahl, RejectsEverythingElse)
 {
-    const char* faelle[] = {"", "+", "e5", "E", "1,5,5", "1.000,5", "1 5", "1\t", "0x10", "inf",
-                            "nan", "1e5e5", "5f", "++5", "2e4932", "1e99999999999999999999",
-                            "1e3.5", "\xB7"};
+    const char* faelle[] = {
+        "",      "+",   "e5",  "E",     "1,5,5", "1.000,5", "1 5",    "1\t",
+        "0x10",  "inf", "nan", "1e5e5", "5f",    "++5",     "2e4932", "1e99999999999999999999",
+        "1e3.5", "\xB7"};
     for (const char* f : faelle)
         EXPECT_FALSE(LiesZahl(f).has_value()) << f;
 }

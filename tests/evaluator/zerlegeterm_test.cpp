@@ -24,7 +24,9 @@ TEST(ZerlegeTerm, SplitsAtTheRightmostOperatorAtDepthZero)
         {"2+", '+', true, "2", "", ""},
         {"+2", '+', false, "", "", ""},
         {"0-x", '-', true, "0", "x", ""},
-        {"6/2\xB7" "3", '\xB7', true, "6/2", "3", ""},
+        {"6/2\xB7"
+         "3",
+         '\xB7', true, "6/2", "3", ""},
         // Unbalanced: no split reports the count, a split reports nothing.
         {"(x*2", '+', false, "", "", "(x*2|-1 Klammern zu viel!"},
         {"(x*2", '*', true, "(x", "2", ""},

@@ -42,7 +42,8 @@ protected:
         orte = {(ordner.path() + "/programm/schaubild").toStdString(),
                 (ordner.path() + "/konfiguration").toStdString()};
         HinweisGezeigt = false;
-        vorigeMeldung = replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
+        vorigeMeldung =
+            replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
     }
 
     void TearDown() override
@@ -60,9 +61,9 @@ protected:
         form1->Form2 = form2.get();
         if (aufzeichnen)
             form2->PlotRoutine = [this](bool Ableitung, const std::string& Zeile, TCanvas&,
-                                        TPenStyle StiftStil, int StiftBreite, TColor Farbe, int Links,
-                                        int Hoehe, int Breite, int ProEinheit, bool MitTerm,
-                                        const PlotInputs& Eingaben) {
+                                        TPenStyle StiftStil, int StiftBreite, TColor Farbe,
+                                        int Links, int Hoehe, int Breite, int ProEinheit,
+                                        bool MitTerm, const PlotInputs& Eingaben) {
                 EXPECT_EQ(&Eingaben, static_cast<const PlotInputs*>(form1.get()));
                 aufrufe.push_back({Ableitung, Zeile, StiftStil, StiftBreite, Farbe, Links, Hoehe,
                                    Breite, ProEinheit, MitTerm, form1->isVisible()});

@@ -13,9 +13,10 @@ TEST(BildFarbe, ExchangesBlackAndWhiteAndPaintsDerivativesRed)
         TColor ergebnis;
     };
     const Case cases[] = {
-        {false, clBlack, clWhite}, {false, clWhite, clBlack},      {false, Hellblau, Hellblau},
-        {false, clRed, clRed},     {true, clBlack, clRed},         {true, clWhite, clRed},
-        {true, Hellblau, clRed},   {false, RGB(1, 0, 0), RGB(1, 0, 0)},
+        {false, clBlack, clWhite},   {false, clWhite, clBlack},
+        {false, Hellblau, Hellblau}, {false, clRed, clRed},
+        {true, clBlack, clRed},      {true, clWhite, clRed},
+        {true, Hellblau, clRed},     {false, RGB(1, 0, 0), RGB(1, 0, 0)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BildFarbe(c.ableitung, c.farbe), c.ergebnis) << c.ableitung << " " << c.farbe;
@@ -67,8 +68,9 @@ TEST_F(Fenster, GraphWindowIsBorderlessOverTheWholeScreen)
     EXPECT_EQ(form2->Button2->pos(), QPoint(640, 480));
     EXPECT_EQ(form2->Button3->pos(), QPoint(-8, 0));
     EXPECT_EQ(form2->Image2->geometry(), QRect(248, 0, 105, 105));
-    for (QWidget* verborgen : {static_cast<QWidget*>(form2->Image2), static_cast<QWidget*>(form2->Button1),
-                               static_cast<QWidget*>(form2->Button2), static_cast<QWidget*>(form2->Button3)})
+    for (QWidget* verborgen :
+         {static_cast<QWidget*>(form2->Image2), static_cast<QWidget*>(form2->Button1),
+          static_cast<QWidget*>(form2->Button2), static_cast<QWidget*>(form2->Button3)})
         EXPECT_TRUE(verborgen->isHidden());
 }
 
@@ -164,8 +166,9 @@ TEST_F(Fenster, XShowsTheMainWindowTopLeftWithItsNoteOnlyOnce)
     QTest::mouseClick(form2->Bx, Qt::LeftButton);
     EXPECT_TRUE(form1->isVisible());
     EXPECT_EQ(form1->pos(), QPoint(0, 0));
-    EXPECT_EQ(meldungen, std::vector<std::string>{"Das Men\xFC wird mit \"KLick auf beliebige Stelle des "
-                                                  "Schaubildes\" an der alten Stelle eingeblendet."});
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Das Men\xFC wird mit \"KLick auf beliebige Stelle des "
+                                       "Schaubildes\" an der alten Stelle eingeblendet."});
     EXPECT_TRUE(HinweisGezeigt);
 
     form1->hide();

@@ -30,8 +30,8 @@ protected:
     void SetUp() override
     {
         wurzel = fs::temp_directory_path() /
-                 ("listen-datei-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("listen-datei-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(wurzel);
         fs::create_directories(wurzel / "programm");
         orte = {(wurzel / "programm" / "schaubild").string(), (wurzel / "konfiguration").string()};
@@ -76,14 +76,20 @@ TEST(ListenDatei, ReplacesAThreeLetterExtensionOrAppends)
 
 TEST(ListenDatei, UserFileLivesInItsOwnFolderOfTheConfigurationHome)
 {
-    EXPECT_EQ(BenutzerListenDatei("/home/anna/.config"), "/home/anna/.config/schaubild/schaubild.ini");
+    EXPECT_EQ(BenutzerListenDatei("/home/anna/.config"),
+              "/home/anna/.config/schaubild/schaubild.ini");
 }
 
 TEST(ListenBytes, EveryLineEndsInCrLf)
 {
-    EXPECT_EQ(ListenBytes({"x^2", "Kreis  1,5 0 1/10 clred"}), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
+    EXPECT_EQ(ListenBytes({"x^2", "Kreis  1,5 0 1/10 clred"}),
+              "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
     EXPECT_EQ(ListenBytes({}), "");
-    EXPECT_EQ(ListenBytes({"x\xB7" "2", ""}), "x\xB7" "2\r\n\r\n");
+    EXPECT_EQ(ListenBytes({"x\xB7"
+                           "2",
+                           ""}),
+              "x\xB7"
+              "2\r\n\r\n");
 }
 
 TEST(ListeAusBytes, ReadsEveryLineEndAndALastLineWithoutOne)
@@ -117,10 +123,7 @@ TEST_F(ListenDateiOrte, ReadsLfOnlyAndBlankLinesAsTheyAre)
     EXPECT_EQ(ListeLaden(orte), (Liste{"x", "", "  ", "x^2", "1/x"}));
 }
 
-TEST_F(ListenDateiOrte, NoFileGivesAnEmptyList)
-{
-    EXPECT_EQ(ListeLaden(orte), Liste{});
-}
+TEST_F(ListenDateiOrte, NoFileGivesAnEmptyList) { EXPECT_EQ(ListeLaden(orte), Liste{}); }
 
 TEST_F(ListenDateiOrte, UnwritableProgramFolderKeepsTheListInTheUserFile)
 {
@@ -165,5 +168,6 @@ TEST_F(ListenDateiOrte, FailedSaveLeavesTheOldFileWhole)
 
     EXPECT_EQ(bytesVon(neben()), alt);
     // No half-written copy beside it either.
-    EXPECT_EQ(std::distance(fs::directory_iterator(wurzel / "programm"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(wurzel / "programm"), fs::directory_iterator()),
+              1);
 }

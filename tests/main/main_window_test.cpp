@@ -77,9 +77,9 @@ TEST_F(Fenster, MainWindowHoldsItsControlsWhereDesigned)
         bool fett;
     };
     const Beschriftung beschriftungen[] = {
-        {form1->Label1, "f(x)=", {0, 0}, true},     {form1->Label2, "LEx=", {0, 24}, true},
-        {form1->Label3, "LEy=", {72, 24}, true},    {form1->Label4, "M(", {144, 24}, true},
-        {form1->Label5, "|", {194, 24}, false},     {form1->Label6, ")", {234, 24}, true},
+        {form1->Label1, "f(x)=", {0, 0}, true},  {form1->Label2, "LEx=", {0, 24}, true},
+        {form1->Label3, "LEy=", {72, 24}, true}, {form1->Label4, "M(", {144, 24}, true},
+        {form1->Label5, "|", {194, 24}, false},  {form1->Label6, ")", {234, 24}, true},
     };
     for (const auto& b : beschriftungen) {
         EXPECT_EQ(b.label->text(), b.text);
@@ -91,7 +91,8 @@ TEST_F(Fenster, MainWindowHoldsItsControlsWhereDesigned)
     const QFont schrift = form1->ComboBox1->font();
     EXPECT_EQ(schrift.family(), "Courier New");
     EXPECT_EQ(schrift.pixelSize(), 13);
-    EXPECT_TRUE(QFontInfo(schrift).fixedPitch()) << "resolved to " << QFontInfo(schrift).family().toStdString();
+    EXPECT_TRUE(QFontInfo(schrift).fixedPitch())
+        << "resolved to " << QFontInfo(schrift).family().toStdString();
     EXPECT_TRUE(form1->ComboBox1->isEditable());
     EXPECT_EQ(form1->ComboBox1->insertPolicy(), QComboBox::NoInsert);
 }
@@ -99,11 +100,13 @@ TEST_F(Fenster, MainWindowHoldsItsControlsWhereDesigned)
 TEST_F(Fenster, TabOrderRunsThroughTheFieldsAsDesigned)
 {
     erstellen();
-    const std::vector<QWidget*> erwartet{form1->ELEx, form1->ELEy, form1->CBAbleitung, form1->ComboBox1,
-                                         form1->Ex0,  form1->Ey0,  form1->CBAlle};
+    const std::vector<QWidget*> erwartet{form1->ELEx,      form1->ELEy, form1->CBAbleitung,
+                                         form1->ComboBox1, form1->Ex0,  form1->Ey0,
+                                         form1->CBAlle};
     std::vector<QWidget*> reihe;
     QWidget* w = form1->ELEx;
-    for (int schritt = 0; schritt < 100 && reihe.size() < erwartet.size(); ++schritt, w = w->nextInFocusChain()) {
+    for (int schritt = 0; schritt < 100 && reihe.size() < erwartet.size();
+         ++schritt, w = w->nextInFocusChain()) {
         if (std::find(erwartet.begin(), erwartet.end(), w) != erwartet.end() &&
             std::find(reihe.begin(), reihe.end(), w) == reihe.end())
             reihe.push_back(w);
@@ -117,8 +120,9 @@ TEST_F(Fenster, MenuHoldsEveryEntryWithItsCaption)
     std::vector<std::string> oben;
     for (const QAction* a : form1->menuBar()->actions())
         oben.push_back(a->text().toStdString());
-    EXPECT_EQ(oben, (std::vector<std::string>{"Datei", "Schaubild", "Drucken", "Hilfe",
-                                               "Intervallhalbierungsverfahren"}));
+    EXPECT_EQ(oben,
+              (std::vector<std::string>{"Datei", "Schaubild", "Drucken", "Hilfe",
+                                        "Intervallhalbierungsverfahren"}));
     EXPECT_EQ(form1->Schaubild1->menu(), nullptr);
     EXPECT_EQ(form1->Intervallhalbierung->menu(), nullptr);
 
@@ -127,10 +131,11 @@ TEST_F(Fenster, MenuHoldsEveryEntryWithItsCaption)
               (std::vector<std::string>{"Schaubild drucken", "Schaubild drucken mit Text",
                                         "Schaubild in Zwischenablage (f\u00FCr Word etc.)"}));
     EXPECT_EQ(texte(form1->Hilfe1),
-              (std::vector<std::string>{"Beispiel  mit Ableitung", "Beispiel  ver\u00E4nderte L\u00E4ngeneinheiten",
-                                        "Beispiel Tangens", "Beispiel Gau\u00DF'sche Klammerfunktion",
-                                        "Beispiel Liste", "Beispiel abschnittweise definiert",
-                                        "Beispiel M( 7|6)", "-", "Info...", "Hinweise", "Letzter Fehler"}));
+              (std::vector<std::string>{
+                  "Beispiel  mit Ableitung", "Beispiel  ver\u00E4nderte L\u00E4ngeneinheiten",
+                  "Beispiel Tangens", "Beispiel Gau\u00DF'sche Klammerfunktion", "Beispiel Liste",
+                  "Beispiel abschnittweise definiert", "Beispiel M( 7|6)", "-", "Info...",
+                  "Hinweise", "Letzter Fehler"}));
     EXPECT_TRUE(form1->N1->isSeparator());
     EXPECT_TRUE(form1->N2->isSeparator());
 
@@ -231,9 +236,9 @@ TEST_F(Fenster, EnterWithAnyModifierDrawsFromEveryField)
                             {Qt::Key_Return, Qt::ShiftModifier},
                             {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier},
                             {Qt::Key_Return, Qt::AltModifier}};
-    for (QWidget* feld : {static_cast<QWidget*>(form1->ComboBox1), static_cast<QWidget*>(form1->ELEx),
-                          static_cast<QWidget*>(form1->ELEy), static_cast<QWidget*>(form1->Ex0),
-                          static_cast<QWidget*>(form1->Ey0)}) {
+    for (QWidget* feld : {static_cast<QWidget*>(form1->ComboBox1),
+                          static_cast<QWidget*>(form1->ELEx), static_cast<QWidget*>(form1->ELEy),
+                          static_cast<QWidget*>(form1->Ex0), static_cast<QWidget*>(form1->Ey0)}) {
         for (const Taste& t : tasten) {
             aufrufe.clear();
             QTest::keyClick(feld, t.key, t.mods);
@@ -246,8 +251,8 @@ TEST_F(Fenster, OtherKeysOnlyEdit)
 {
     erstellen();
     zeigen();
-    for (QWidget* feld : {static_cast<QWidget*>(form1->ComboBox1), static_cast<QWidget*>(form1->ELEx),
-                          static_cast<QWidget*>(form1->Ex0)})
+    for (QWidget* feld : {static_cast<QWidget*>(form1->ComboBox1),
+                          static_cast<QWidget*>(form1->ELEx), static_cast<QWidget*>(form1->Ex0)})
         QTest::keyClicks(feld, "2\t ");
     QTest::keyClick(form1->ELEx, Qt::Key_Escape);
     EXPECT_TRUE(aufrufe.empty());
@@ -389,7 +394,8 @@ TEST_F(Fenster, CheckBoxSetFromCodeRedrawsAtOnceOnlyWhenItsStateChanges)
     for (QCheckBox* box : {form1->CBAbleitung, form1->CBAlle}) {
         aufrufe.clear();
         box->setChecked(true);
-        EXPECT_FALSE(aufrufe.empty()) << box->text().toStdString() << ": drawn before setChecked returns";
+        EXPECT_FALSE(aufrufe.empty())
+            << box->text().toStdString() << ": drawn before setChecked returns";
         const size_t nachEinschalten = aufrufe.size();
         box->setChecked(true);
         EXPECT_EQ(aufrufe.size(), nachEinschalten) << box->text().toStdString() << ": same state";

@@ -16,7 +16,8 @@ TEST(MessageBoxText, CarriageReturnStartsANewLine)
 TEST(ShowMessage, GoesThroughTheReplaceableShower)
 {
     std::vector<std::string> gezeigt;
-    const MessageShower vorher = replaceMessageShower([&](const std::string& t) { gezeigt.push_back(t); });
+    const MessageShower vorher =
+        replaceMessageShower([&](const std::string& t) { gezeigt.push_back(t); });
     ShowMessage("Hallo\rWelt");
     const MessageShower recorder = replaceMessageShower(vorher);
     EXPECT_EQ(gezeigt, std::vector<std::string>{"Hallo\rWelt"});

@@ -17,11 +17,15 @@ TEST(Cp1252, MapsTheCharactersOfTheProgram)
         QString text;
     };
     const Case cases[] = {
-        {"x\xB7" "2", QString::fromUtf8("x\u00B72")},
+        {"x\xB7"
+         "2",
+         QString::fromUtf8("x\u00B72")},
         {"Gau\xDF", QString::fromUtf8("Gau\u00DF")},
         {"f\xFCr", QString::fromUtf8("f\u00FCr")},
         {"\x80", QString::fromUtf8("\u20AC")},
-        {"\x93" "a\x94", QString::fromUtf8("\u201Ca\u201D")},
+        {"\x93"
+         "a\x94",
+         QString::fromUtf8("\u201Ca\u201D")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fromCp1252(c.bytes), c.text);

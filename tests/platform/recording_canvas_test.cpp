@@ -16,7 +16,9 @@ TEST(RecordingCanvas, KeepsEveryOperationWithItsState)
     canvas.Font.Size = 12;
     canvas.Font.Color = RGB(1, 2, 3);
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.TextOut(7, 8, "f(x)=x\xB7" "2");
+    canvas.TextOut(7, 8,
+                   "f(x)=x\xB7"
+                   "2");
     canvas.Brush.SetColor(clRed);
     canvas.Ellipse(10, 20, 30, 40);
     canvas.Rectangle(0, 0, 1024, 768);
@@ -40,7 +42,9 @@ TEST(RecordingCanvas, KeepsEveryOperationWithItsState)
 
     EXPECT_EQ(ops[3].kind, Kind::TextOut);
     EXPECT_EQ(ops[3].a, (TPoint{7, 8}));
-    EXPECT_EQ(ops[3].text, "f(x)=x\xB7" "2");
+    EXPECT_EQ(ops[3].text,
+              "f(x)=x\xB7"
+              "2");
     EXPECT_EQ(ops[3].font.Size, 12);
     EXPECT_EQ(ops[3].font.Color, 0x030201u);
     EXPECT_EQ(ops[3].brush.Style, TBrushStyle::bsClear);

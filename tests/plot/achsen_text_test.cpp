@@ -46,7 +46,8 @@ TEST(AchsenText, FormatsTheAbsoluteValueWithTheDecimalsTheStepCallsFor)
         {30, 4, "30"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(AchsenText(f.wert, f.schritt), f.text) << double(f.wert) << " " << double(f.schritt);
+        EXPECT_EQ(AchsenText(f.wert, f.schritt), f.text)
+            << double(f.wert) << " " << double(f.schritt);
 }
 
 TEST(AchsenText, UsesTheUsersDecimalSeparator)

@@ -11,8 +11,17 @@ TEST(Round, GoesToTheNearestIntegerAndHalvesToEven)
         Extended wert;
         int erwartet;
     } faelle[] = {
-        {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {-2.5L, -2},
-        {0.49999L, 0}, {2.6L, 3}, {-2.6L, -3}, {357.12L, 357}, {2147483647.4L, INT_MAX},
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {-0.5L, 0},
+        {-1.5L, -2},
+        {-2.5L, -2},
+        {0.49999L, 0},
+        {2.6L, 3},
+        {-2.6L, -3},
+        {357.12L, 357},
+        {2147483647.4L, INT_MAX},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Round(f.wert), f.erwartet) << double(f.wert);
@@ -25,16 +34,27 @@ TEST(PixelMapping, MapsTheGridOntoTheFrame)
         int groesse;
         Extended gitter;
         int pixel;
-    } spalten[] = {
-        {1024, -8, 0}, {1024, 0, 512}, {1024, 6, 896}, {1024, -2.42L, 357},
-        // 632/16 = 39.5 pixels per square: halves go to the even pixel.
-        {632, -7, 40}, {632, -5, 118},
-    }, zeilen[] = {
-        {768, 6, 0}, {768, -6, 768}, {768, 0, 384}, {768, 5.8564L, 9},
-        {351, 5, 29}, {351, -1, 205},
-        // 18/12 = 1.5 pixels per square.
-        {18, 1, 8}, {18, -1, 10},
-    };
+    } spalten[] =
+        {
+            {1024, -8, 0},
+            {1024, 0, 512},
+            {1024, 6, 896},
+            {1024, -2.42L, 357},
+            // 632/16 = 39.5 pixels per square: halves go to the even pixel.
+            {632, -7, 40},
+            {632, -5, 118},
+        },
+      zeilen[] = {
+          {768, 6, 0},
+          {768, -6, 768},
+          {768, 0, 384},
+          {768, 5.8564L, 9},
+          {351, 5, 29},
+          {351, -1, 205},
+          // 18/12 = 1.5 pixels per square.
+          {18, 1, 8},
+          {18, -1, 10},
+      };
     for (const auto& f : spalten)
         EXPECT_EQ(PixelX(f.groesse, f.gitter), f.pixel) << f.groesse << " " << double(f.gitter);
     for (const auto& f : zeilen)

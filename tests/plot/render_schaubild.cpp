@@ -17,8 +17,7 @@ int main(int argc, char** argv)
     setDecimalSeparator(',');
     const QString ordner = QString::fromLocal8Bit(argv[1]);
     Felder felder;
-    const bool ok =
-        Bildschirmzeichnung({"1/3*x^3-3*x"}, felder).save(ordner + "/kubisch.png") &&
+    const bool ok = Bildschirmzeichnung({"1/3*x^3-3*x"}, felder).save(ordner + "/kubisch.png") &&
         Bildschirmzeichnung({"-1/x [-6,5;-1]", "-x [-1;1]", "-1/x [1;5,5]"}, felder)
             .save(ordner + "/drei-stuecke.png");
     return ok ? 0 : 1;

@@ -53,7 +53,8 @@ protected:
         for (const auto& op : canvas.operations()) {
             if (op.kind == Kind::TextOut && op.font.Size == 8)
                 gefunden.push_back("T " + punkt(op.a) + " " + op.text);
-            if (op.kind == Kind::LineTo && op.pen.Style == TPenStyle::psSolid && op.pen.Color == gitter)
+            if (op.kind == Kind::LineTo && op.pen.Style == TPenStyle::psSolid &&
+                op.pen.Color == gitter)
                 gefunden.push_back("L " + punkt(op.a) + " " + punkt(op.b));
         }
         return gefunden;
@@ -122,13 +123,12 @@ TEST_F(ZeichneSchaubildTest, DefaultFrameDrawsGridAxesAndLabels)
     }
 
     const std::vector<std::string> erwartet = {
-        "T 0,384 8", "T 64,384 7", "T 128,384 6", "T 192,384 5", "T 256,384 4",
-        "T 320,384 3", "T 384,384 2", "T 448,384 1", "L 512,0 512,768", "T 576,384 1",
-        "T 640,384 2", "T 704,384 3", "T 768,384 4", "T 832,384 5", "T 896,384 6",
-        "T 960,384 7", "T 1024,384 8",
-        "T 512,704 5", "T 512,640 4", "T 512,576 3", "T 512,512 2", "T 512,448 1",
-        "L 0,384 1024,384", "T 512,320 1", "T 512,256 2", "T 512,192 3", "T 512,128 4",
-        "T 512,64 5", "T 512,0 6",
+        "T 0,384 8",   "T 64,384 7",   "T 128,384 6",      "T 192,384 5",     "T 256,384 4",
+        "T 320,384 3", "T 384,384 2",  "T 448,384 1",      "L 512,0 512,768", "T 576,384 1",
+        "T 640,384 2", "T 704,384 3",  "T 768,384 4",      "T 832,384 5",     "T 896,384 6",
+        "T 960,384 7", "T 1024,384 8", "T 512,704 5",      "T 512,640 4",     "T 512,576 3",
+        "T 512,512 2", "T 512,448 1",  "L 0,384 1024,384", "T 512,320 1",     "T 512,256 2",
+        "T 512,192 3", "T 512,128 4",  "T 512,64 5",       "T 512,0 6",
     };
     EXPECT_EQ(beschriftung(), erwartet);
     for (const auto& text : alle(Kind::TextOut)) {
@@ -151,23 +151,46 @@ TEST_F(ZeichneSchaubildTest, UnitLengthsAndCentreSetLabelsAndAxes)
         std::vector<std::string> xTexte, yTexte, achsen;
         const char* fehler;
     } faelle[] = {
-        {"LEx 1/2", "1/2", "1", "0", "0",
+        {"LEx 1/2",
+         "1/2",
+         "1",
+         "0",
+         "0",
          {"16", "14", "12", "10", "8", "6", "4", "2", "2", "4", "6", "8", "10", "12", "14", "16"},
-         standardY, standardAchsen, ""},
-        {"LEx 2/3", "2/3", "1", "0", "0",
+         standardY,
+         standardAchsen,
+         ""},
+        {"LEx 2/3",
+         "2/3",
+         "1",
+         "0",
+         "0",
          {"12", "10,5", "9", "7,5", "6", "4,5", "3", "1,5", "1,5", "3", "4,5", "6", "7,5", "9",
           "10,5", "12"},
-         standardY, standardAchsen, ""},
+         standardY,
+         standardAchsen,
+         ""},
         {"LEx 0 ignores Ex0", "0", "1", "5", "0", standardX, standardY, standardAchsen, ""},
         {"unreadable LEx", "abc", "1", "5", "0", standardX, standardY, standardAchsen,
          "Syntaxf. in abc"},
-        {"M(7|6), LEy 1/4", "1", "1/4", "7", "6",
+        {"M(7|6), LEy 1/4",
+         "1",
+         "1/4",
+         "7",
+         "6",
          {"1", "0", "1", "2", "3", "4", "5", "6", "8", "9", "10", "11", "12", "13", "14", "15"},
          {"14", "10", "6", "2", "2", "10", "14", "18", "22", "26", "30"},
-         {"L 64,0 64,768"}, ""},
-        {"M(0|1)", "1", "1", "0", "1", standardX,
+         {"L 64,0 64,768"},
+         ""},
+        {"M(0|1)",
+         "1",
+         "1",
+         "0",
+         "1",
+         standardX,
          {"4", "3", "2", "1", "0", "2", "3", "4", "5", "6", "7"},
-         {"L 512,0 512,768", "L 0,448 1024,448"}, ""},
+         {"L 512,0 512,768", "L 0,448 1024,448"},
+         ""},
         {"origin beyond the extended range", "1e4000", "1", "1e4000", "0",
          std::vector<std::string>(16, "0"), standardY, standardAchsen, ""},
     };
@@ -195,7 +218,7 @@ TEST_F(ZeichneSchaubildTest, PaperFrameWithOffsetKeepsGridAndPixelMappingApart)
                      felder);
     const auto gitter = gitterlinien();
     ASSERT_EQ(gitter.size(), 30u);
-    EXPECT_EQ(gitter[1].a, (TPoint{119, 0}));    // 632 div 16 = 39
+    EXPECT_EQ(gitter[1].a, (TPoint{119, 0})); // 632 div 16 = 39
     EXPECT_EQ(gitter[16].a, (TPoint{712, 0}));
     EXPECT_EQ(gitter[17 + 6].a, (TPoint{80, 175})); // 6 * 351 div 12
     EXPECT_EQ(gitter[17 + 6].b, (TPoint{712, 175}));
@@ -279,7 +302,7 @@ TEST_F(ZeichneSchaubildTest, CurveEnteringFromAboveStartsAtItsSecondSampleInside
     EXPECT_EQ(k[1].a, (TPoint{357, 9})); // x = -2.42
     EXPECT_EQ(k[2].kind, Kind::LineTo);
     EXPECT_EQ(k[2].a, (TPoint{357, 9}));
-    EXPECT_EQ(k[2].b, (TPoint{358, 15})); // x = -2.40
+    EXPECT_EQ(k[2].b, (TPoint{358, 15}));                 // x = -2.40
     EXPECT_EQ(kurvenLinien().back().b, (TPoint{668, 3})); // x = 2.44
 }
 
