@@ -3,10 +3,9 @@
 // current term, the tidying before a paint, and the split into lines that the
 // merge and the list file share.
 
-#include <string>
-#include <vector>
+#include "plot/Liste.h"
 
-using Liste = std::vector<std::string>;
+#include <string>
 
 // Lines end at CR LF, at a single CR or at a single LF; a line end at the
 // very end gives no extra line, an empty text no line at all.

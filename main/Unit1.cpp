@@ -3,12 +3,12 @@
 #include "evaluator/mathKern.h"
 #include "main/UngueltigeLaenge.h"
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "plot/TForm2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,41 +28,6 @@ QFont formSchrift()
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(11);
     return schrift;
-}
-
-QLabel* beschriftung(QWidget* parent, const char* text, int left, int top, bool fett)
-{
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    QFont schrift = label->font();
-    schrift.setBold(fett);
-    label->setFont(schrift);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
-}
-
-QLineEdit* eingabe(QWidget* parent, const char* text, int left, int width)
-{
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
-    edit->setGeometry(left, 24, width, 21);
-    return edit;
-}
-
-// The caption stands left of the box.
-QCheckBox* schalter(QWidget* parent, const char* text, int left, int width)
-{
-    auto* box = new QCheckBox(QString::fromUtf8(text), parent);
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setGeometry(left, 28, width, 17);
-    return box;
-}
-
-bool istEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int taste = static_cast<const QKeyEvent*>(event)->key();
-    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
 QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
@@ -127,7 +92,7 @@ void TForm1::FelderAnlegen()
     auto* flaeche = new QWidget(this);
     setCentralWidget(flaeche);
 
-    Label1 = beschriftung(flaeche, "f(x)=", 0, 0, true);
+    Label1 = makeLabel(flaeche, "f(x)=", 0, 0, true);
     ComboBox1 = new QComboBox(flaeche);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -142,21 +107,21 @@ void TForm1::FelderAnlegen()
     ComboBox1->setFont(schreibmaschine);
     ComboBox1->setGeometry(32, 0, 353, 21);
 
-    Label2 = beschriftung(flaeche, "LEx=", 0, 24, true);
-    ELEx = eingabe(flaeche, "1", 32, 41);
-    Label3 = beschriftung(flaeche, "LEy=", 72, 24, true);
-    ELEy = eingabe(flaeche, "1", 104, 41);
-    Label4 = beschriftung(flaeche, "M(", 144, 24, true);
-    Ex0 = eingabe(flaeche, "0", 162, 32);
-    Label5 = beschriftung(flaeche, "|", 194, 24, false);
+    Label2 = makeLabel(flaeche, "LEx=", 0, 24, true);
+    ELEx = makeEdit(flaeche, "1", 32, 24, 41, 21);
+    Label3 = makeLabel(flaeche, "LEy=", 72, 24, true);
+    ELEy = makeEdit(flaeche, "1", 104, 24, 41, 21);
+    Label4 = makeLabel(flaeche, "M(", 144, 24, true);
+    Ex0 = makeEdit(flaeche, "0", 162, 24, 32, 21);
+    Label5 = makeLabel(flaeche, "|", 194, 24, false);
     QFont gross = Label5->font();
     gross.setPixelSize(24);
     Label5->setFont(gross);
     Label5->adjustSize();
-    Ey0 = eingabe(flaeche, "0", 202, 32);
-    Label6 = beschriftung(flaeche, ")", 234, 24, true);
-    CBAbleitung = schalter(flaeche, "Auch Ableitung", 240, 97);
-    CBAlle = schalter(flaeche, "Alle", 344, 41);
+    Ey0 = makeEdit(flaeche, "0", 202, 24, 32, 21);
+    Label6 = makeLabel(flaeche, ")", 234, 24, true);
+    CBAbleitung = makeCheckBox(flaeche, "Auch Ableitung", 240, 28, 97, 17);
+    CBAlle = makeCheckBox(flaeche, "Alle", 344, 28, 41, 17);
 
     setTabOrder(ELEx, ELEy);
     setTabOrder(ELEy, CBAbleitung);
@@ -255,6 +220,21 @@ std::string TForm1::ELExText() const { return toCp1252(ELEx->text()); }
 std::string TForm1::ELEyText() const { return toCp1252(ELEy->text()); }
 std::string TForm1::Ex0Text() const { return toCp1252(Ex0->text()); }
 std::string TForm1::Ey0Text() const { return toCp1252(Ey0->text()); }
+void TForm1::ComboBox1TextSetzen(const std::string& Text)
+{
+    ComboBox1->setEditText(fromCp1252(Text));
+}
+void TForm1::ELExSetzen(const std::string& Text) { ELEx->setText(fromCp1252(Text)); }
+void TForm1::ELEySetzen(const std::string& Text) { ELEy->setText(fromCp1252(Text)); }
+void TForm1::Ex0Setzen(const std::string& Text) { Ex0->setText(fromCp1252(Text)); }
+void TForm1::Ey0Setzen(const std::string& Text) { Ey0->setText(fromCp1252(Text)); }
+bool TForm1::CBAbleitungChecked() const { return CBAbleitung->isChecked(); }
+void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked); }
+bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
+void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
+void TForm1::Verbergen() { hide(); }
+bool TForm1::Sichtbar() const { return isVisible(); }
+
 std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
 
 void TForm1::ELExKeyDown()
@@ -283,7 +263,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                                         QPoint(rahmen.left(), rahmen.top()));
         }
         FormPaint();
-    } else if (istEnter(event)) {
+    } else if (isEnterKey(event)) {
         if (watched == ELEx)
             ELExKeyDown();
         else if (watched == ELEy)

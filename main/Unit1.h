@@ -4,7 +4,7 @@
 
 #include "main/Funktionsliste.h"
 #include "main/ListenDatei.h"
-#include "plot/PlotInputs.h"
+#include "plot/Hauptfenster.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -20,7 +20,7 @@ class QLineEdit;
 class QMenu;
 class TForm2;
 
-class TForm1 : public QMainWindow, public PlotInputs {
+class TForm1 : public QMainWindow, public Hauptfenster {
 public:
     // Loads the function list from its file.
     explicit TForm1(ListenOrte Orte);
@@ -67,21 +67,26 @@ public:
     QAction* LezterFehler1;
     QAction* Intervallhalbierung;
 
-    // The draw command. With Sender nullptr the main window comes back in
-    // front when the drawing is done; with any other Sender it stays hidden.
-    void Schaubild1Click(QObject* Sender);
-    void ListeErgaenzen(const std::string& S);
+    void Schaubild1Click(QObject* Sender) override;
+    void ListeErgaenzen(const std::string& S) override;
     void FormPaint();
     void Beenden1Click();
 
-    // Shows the window in front of the graph window.
-    void Anzeigen();
-    // Puts the window's frame at (Left, Top), also while it is being shown.
-    void Verschieben(int Left, int Top);
-
-    // The items of ComboBox1; setting them leaves the term field's text alone.
-    Liste Funktionsliste() const;
-    void FunktionslisteSetzen(const Liste& Zeilen);
+    Liste Funktionsliste() const override;
+    void FunktionslisteSetzen(const Liste& Zeilen) override;
+    void ComboBox1TextSetzen(const std::string& Text) override;
+    void ELExSetzen(const std::string& Text) override;
+    void ELEySetzen(const std::string& Text) override;
+    void Ex0Setzen(const std::string& Text) override;
+    void Ey0Setzen(const std::string& Text) override;
+    bool CBAbleitungChecked() const override;
+    void CBAbleitungSetzen(bool Checked) override;
+    bool CBAlleChecked() const override;
+    void CBAlleSetzen(bool Checked) override;
+    void Anzeigen() override;
+    void Verbergen() override;
+    bool Sichtbar() const override;
+    void Verschieben(int Left, int Top) override;
 
     std::string ELExText() const override;
     std::string ELEyText() const override;

@@ -1,74 +1,27 @@
 #include "plot/TForm2.h"
 
 #include "evaluator/mathKern.h"
-#include "main/Unit1.h"
+#include "platform/Controls.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterCanvas.h"
+#include "plot/BildFarbe.h"
 
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 bool HinweisGezeigt = false;
 
-void BildFuellen(TColor Farbe, int Hoehe, int Breite, TCanvas& Canvas)
-{
-    Canvas.Brush.SetColor(Farbe);
-    Canvas.Rectangle(0, 0, Breite, Hoehe);
-}
-
-TColor BildFarbe(bool Ableitung, TColor Farbe)
-{
-    if (Ableitung)
-        return clRed;
-    if (Farbe == clBlack)
-        return clWhite;
-    if (Farbe == clWhite)
-        return clBlack;
-    return Farbe;
-}
-
-TImage::TImage(QWidget* parent) : QWidget(parent) { }
-
-void TImage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, Picture);
-}
-
-void TImage::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
-
-void TImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click && OnClick)
-        OnClick();
-}
-
-namespace {
-
-QPushButton* knopf(QWidget* parent, const char* text, int left, int top, int width, int height)
-{
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setGeometry(left, top, width, height);
-    return button;
-}
-
-} // namespace
-
-TForm2::TForm2(TForm1& Form1)
+TForm2::TForm2(Hauptfenster& Form1)
     // Never takes the focus: window managers lift a focused borderless
     // screen-sized window above all others, and the main window belongs in front.
     :
     QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
-    Image1(new TImage(this)), Bx(knopf(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
-    Button1(knopf(this, "\u00B0 links oben", 56, 80, 73, 25)),
-    Button2(knopf(this, "Rechst unten .", 640, 480, 75, 25)),
-    Button3(knopf(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)), Form1(Form1)
+    Image1(new TImage(this)), Bx(makeButton(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
+    Button1(makeButton(this, "\u00B0 links oben", 56, 80, 73, 25)),
+    Button2(makeButton(this, "Rechst unten .", 640, 480, 75, 25)),
+    Button3(makeButton(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)), Form1(Form1)
 {
     setWindowTitle(QStringLiteral("Schaubild"));
     // The run ends with the main window, even while the graph is shown.
@@ -105,7 +58,7 @@ void TForm2::SchaubildVorbereiten(TColor Farbe)
     show();
     raise();
     AufBildZeichnen([&](TCanvas& Canvas) { BildFuellen(Farbe, height(), width(), Canvas); });
-    Form1.hide();
+    Form1.Verbergen();
 }
 
 void TForm2::SchaubildZeichnen(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
@@ -116,7 +69,7 @@ void TForm2::SchaubildZeichnen(bool Ableitung, const std::string& Zeile, TPenSty
         PlotRoutine(Ableitung, Zeile, Canvas, StiftStil, 1, Stiftfarbe, 0, height(), width(),
                     ProEinheit, MitTerm, Form1);
     });
-    Form1.hide();
+    Form1.Verbergen();
 }
 
 void TForm2::AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen)
@@ -138,8 +91,8 @@ void TForm2::AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen)
 
 void TForm2::Image1Click()
 {
-    if (Form1.isVisible())
-        Form1.hide();
+    if (Form1.Sichtbar())
+        Form1.Verbergen();
     else
         Form1.Anzeigen();
 }

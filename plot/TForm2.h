@@ -3,48 +3,23 @@
 // screen drawing goes to and the "X" button that brings the main window back.
 
 #include "platform/Canvas.h"
+#include "platform/TImage.h"
+#include "plot/Hauptfenster.h"
 #include "plot/ZeichneSchaubild.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
 #include <string>
 
 class QPushButton;
-class TForm1;
-
-// Brush colour := Farbe, then the rectangle (0, 0)-(Breite, Hoehe) outlined
-// with the canvas's current pen.
-void BildFuellen(TColor Farbe, int Hoehe, int Breite, TCanvas& Canvas);
-
-// The colour of a line on the screen image: black and white exchanged, every
-// derivative red.
-TColor BildFarbe(bool Ableitung, TColor Farbe);
 
 // Set when the "X" button has shown its note; lives for the whole run.
 extern bool HinweisGezeigt;
 
-// An image control: shows its bitmap and reports a click.
-class TImage : public QWidget {
-public:
-    explicit TImage(QWidget* parent);
-
-    QImage Picture;
-    std::function<void()> OnClick;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
-};
-
 class TForm2 : public QWidget {
 public:
-    explicit TForm2(TForm1& Form1);
+    explicit TForm2(Hauptfenster& Form1);
 
     TImage* Image1;
     QPushButton* Bx;
@@ -72,7 +47,7 @@ private:
     // first use; pen, brush and font carry over from the last drawing.
     void AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen);
 
-    TForm1& Form1;
+    Hauptfenster& Form1;
     TPen pen_;
     TBrush brush_;
     TFont font_;

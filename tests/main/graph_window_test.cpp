@@ -2,6 +2,7 @@
 
 #include "evaluator/mathKern.h"
 #include "platform/RecordingCanvas.h"
+#include "plot/BildFarbe.h"
 
 #include <QPushButton>
 

@@ -1,0 +1,50 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, bool bold)
+{
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* text, int left, int top, int width, int height)
+{
+    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    edit->setGeometry(left, top, width, height);
+    return edit;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top, int width,
+                        int height)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setGeometry(left, top, width, height);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top, int width,
+                        int height)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(left, top, width, height);
+    return button;
+}
+
+bool isEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}

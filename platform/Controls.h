@@ -1,0 +1,22 @@
+#pragma once
+// Controls placed the way a form designer places them: at a fixed place with
+// a fixed size, captions as UTF-8 literals.
+
+class QCheckBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// A label sized to its caption, its top-left corner at (left, top).
+QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, bool bold);
+QLineEdit* makeEdit(QWidget* parent, const char* text, int left, int top, int width, int height);
+// The caption stands left of the box.
+QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top, int width,
+                        int height);
+QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top, int width,
+                        int height);
+
+// A key press of Enter (key code 13), whatever modifiers are held.
+bool isEnterKey(const QEvent* event);

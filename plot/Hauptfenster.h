@@ -1,0 +1,45 @@
+#pragma once
+// What the other windows may do with the main window: its list and term
+// field, the four number fields, the two check boxes, the draw command, and
+// its place and visibility. The main window implements it; tests of the other
+// windows use a small fake. Texts are Windows-1252 bytes.
+
+#include "plot/Liste.h"
+#include "plot/PlotInputs.h"
+
+#include <string>
+
+class QObject;
+
+class Hauptfenster : public PlotInputs {
+public:
+    // The draw command. With Sender nullptr the main window comes back in
+    // front when the drawing is done; with any other Sender it stays hidden.
+    virtual void Schaubild1Click(QObject* Sender) = 0;
+    // Merges S into the function list as its first lines.
+    virtual void ListeErgaenzen(const std::string& S) = 0;
+
+    // The items of ComboBox1; setting them leaves the term field's text alone.
+    virtual Liste Funktionsliste() const = 0;
+    virtual void FunktionslisteSetzen(const Liste& Zeilen) = 0;
+    // The term field's text (read through ComboBox1Text).
+    virtual void ComboBox1TextSetzen(const std::string& Text) = 0;
+
+    virtual void ELExSetzen(const std::string& Text) = 0;
+    virtual void ELEySetzen(const std::string& Text) = 0;
+    virtual void Ex0Setzen(const std::string& Text) = 0;
+    virtual void Ey0Setzen(const std::string& Text) = 0;
+
+    // Setting a box to the other state runs its click handler, a whole drawing.
+    virtual bool CBAbleitungChecked() const = 0;
+    virtual void CBAbleitungSetzen(bool Checked) = 0;
+    virtual bool CBAlleChecked() const = 0;
+    virtual void CBAlleSetzen(bool Checked) = 0;
+
+    // Shows the window in front of the graph window.
+    virtual void Anzeigen() = 0;
+    virtual void Verbergen() = 0;
+    virtual bool Sichtbar() const = 0;
+    // Puts the window's frame at (Left, Top), also while it is being shown.
+    virtual void Verschieben(int Left, int Top) = 0;
+};
