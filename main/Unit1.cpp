@@ -5,7 +5,8 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
-#include "plot/TForm2.h"
+#include "platform/MessageBox.h"
+#include "plot/Unit2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,17 +75,19 @@ void TForm1::MenueAnlegen()
     LezterFehler1 = eintrag(Hilfe1, "Letzter Fehler");
     Intervallhalbierung = MainMenu1->addAction(QStringLiteral("Intervallhalbierungsverfahren"));
 
-    // Their commands come with the list editor, printing, the clipboard copy,
-    // the examples and help texts, and the bisection window.
-    for (QAction* spaeter :
-         {Listebearbeiten1, Schaubilddrucken1, SchaubilddruckenmitText1,
-          SchaubildinZwischenablagefrWordetc1, Beispiel21, Beispiel11, Beispiel31, Beispiel41,
-          BeispielListe1, Beispielabschnittweisedefiniert1, BeispielM751, ber1, Hinweise1,
-          LezterFehler1, Intervallhalbierung})
-        spaeter->setEnabled(false);
+    // An entry is enabled once its command is given (Befehl).
+    for (QAction* Eintrag : Datei1->actions() + Drucken1->actions() + Hilfe1->actions())
+        Eintrag->setEnabled(false);
+    Intervallhalbierung->setEnabled(false);
+    Befehl(Beenden1, [this] { Beenden1Click(); });
+    Befehl(Schaubild1, [this] { Schaubild1Click(Schaubild1); });
+}
 
-    connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
-    connect(Schaubild1, &QAction::triggered, this, [this] { Schaubild1Click(Schaubild1); });
+void TForm1::Befehl(QAction* Eintrag, std::function<void()> Handler)
+{
+    connect(Eintrag, &QAction::triggered, this,
+            [Handler = std::move(Handler)] { runCommand(Handler); });
+    Eintrag->setEnabled(true);
 }
 
 void TForm1::FelderAnlegen()

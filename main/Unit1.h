@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,10 @@ public:
     void ListeErgaenzen(const std::string& S) override;
     void FormPaint();
     void Beenden1Click();
+
+    // Gives a menu entry its command and enables it. A PlatformError ends the
+    // command and shows in the error box.
+    void Befehl(QAction* Eintrag, std::function<void()> Handler);
 
     Liste Funktionsliste() const override;
     void FunktionslisteSetzen(const Liste& Zeilen) override;

@@ -2,7 +2,7 @@
 // graph window; only the main window is shown, and closing it ends the run.
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
-#include "plot/TForm2.h"
+#include "plot/Unit2.h"
 
 #include <QApplication>
 #include <QFile>

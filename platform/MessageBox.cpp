@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/Cp1252.h"
+#include "platform/PlatformError.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,22 +13,43 @@ namespace {
 // The application's title, the caption of every message box.
 const char* const kTitle = "Schaubild";
 
-void showModalBox(const std::string& Text)
+void showModalBox(const std::string& Text, QMessageBox::Icon Icon)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kTitle), MessageBoxText(Text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(Icon, QString::fromLatin1(kTitle), MessageBoxText(Text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
 MessageShower& shower()
 {
-    static MessageShower current = showModalBox;
+    static MessageShower current = [](const std::string& Text) {
+        showModalBox(Text, QMessageBox::NoIcon);
+    };
+    return current;
+}
+
+MessageShower& errorShower()
+{
+    static MessageShower current = [](const std::string& Text) {
+        showModalBox(Text, QMessageBox::Critical);
+    };
     return current;
 }
 
 } // namespace
 
 void ShowMessage(const std::string& Text) { shower()(Text); }
+
+void ShowError(const std::string& Text) { errorShower()(Text); }
+
+void runCommand(const std::function<void()>& Command)
+{
+    try {
+        Command();
+    } catch (const PlatformError& Fehler) {
+        ShowError(Fehler.what());
+    }
+}
 
 QString MessageBoxText(const std::string& Text)
 {
@@ -40,4 +62,9 @@ QString MessageBoxText(const std::string& Text)
 MessageShower replaceMessageShower(MessageShower next)
 {
     return std::exchange(shower(), std::move(next));
+}
+
+MessageShower replaceErrorShower(MessageShower next)
+{
+    return std::exchange(errorShower(), std::move(next));
 }

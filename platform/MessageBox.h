@@ -13,7 +13,15 @@ void ShowMessage(const std::string& Text);
 // The text as the box shows it.
 QString MessageBoxText(const std::string& Text);
 
-// Replaces how messages are shown (tests record them instead); returns the
+// The application's error box, for a PlatformError that ended a command.
+void ShowError(const std::string& Text);
+
+// Runs a command (an event handler's body); a PlatformError ends it where it
+// is raised and is shown in the error box. What the command did before stays.
+void runCommand(const std::function<void()>& Command);
+
+// Replaces how messages and errors are shown (tests record them instead); returns the
 // way used until now.
 using MessageShower = std::function<void(const std::string& Text)>;
 MessageShower replaceMessageShower(MessageShower shower);
+MessageShower replaceErrorShower(MessageShower shower);

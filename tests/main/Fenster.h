@@ -5,7 +5,7 @@
 
 #include "main/Unit1.h"
 #include "platform/MessageBox.h"
-#include "plot/TForm2.h"
+#include "plot/Unit2.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>

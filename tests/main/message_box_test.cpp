@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+#include "platform/PlatformError.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -42,4 +43,27 @@ TEST(ShowMessage, ShowsAModalBoxWithOneOkButtonAndTheApplicationsTitle)
     EXPECT_EQ(titel, "Schaubild");
     EXPECT_EQ(text, "Zeile 1\nZeile 2");
     EXPECT_EQ(knoepfe, 1);
+}
+
+TEST(RunCommand, APlatformErrorEndsTheCommandAndShowsInTheErrorBox)
+{
+    std::vector<std::string> fehler;
+    std::vector<std::string> meldungen;
+    const MessageShower vorherFehler =
+        replaceErrorShower([&](const std::string& t) { fehler.push_back(t); });
+    const MessageShower vorherMeldung =
+        replaceMessageShower([&](const std::string& t) { meldungen.push_back(t); });
+    std::vector<int> schritte;
+    runCommand([&] {
+        schritte.push_back(1);
+        Gleitkommaueberlauf();
+        schritte.push_back(2);
+    });
+    runCommand([&] { schritte.push_back(3); });
+    replaceErrorShower(vorherFehler);
+    replaceMessageShower(vorherMeldung);
+    EXPECT_EQ(schritte, (std::vector<int>{1, 3}));
+    EXPECT_EQ(fehler, std::vector<std::string>{"Gleitkomma\xFC"
+                                               "berlauf"});
+    EXPECT_TRUE(meldungen.empty());
 }

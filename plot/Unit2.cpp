@@ -1,4 +1,4 @@
-#include "plot/TForm2.h"
+#include "plot/Unit2.h"
 
 #include "evaluator/mathKern.h"
 #include "platform/Controls.h"

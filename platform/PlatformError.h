@@ -1,0 +1,20 @@
+#pragma once
+// An error of the platform that ends the running command: a value beyond the
+// double range, a file that cannot be written or read, a printer that cannot
+// start a job. Its text (Windows-1252 bytes) is what the application's error
+// box shows; runCommand (platform/MessageBox.h) catches it there.
+
+#include <stdexcept>
+#include <string>
+
+class PlatformError : public std::runtime_error {
+public:
+    explicit PlatformError(const std::string& Text) : std::runtime_error(Text) { }
+};
+
+// "Gleitkommaüberlauf" in Windows-1252.
+inline const std::string GleitkommaueberlaufText = "Gleitkomma\xFC"
+                                                   "berlauf";
+
+// Ends the running command with "Gleitkommaüberlauf".
+[[noreturn]] inline void Gleitkommaueberlauf() { throw PlatformError(GleitkommaueberlaufText); }
