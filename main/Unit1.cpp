@@ -35,7 +35,7 @@ QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString
 
 } // namespace
 
-TForm1::TForm1(ListenOrte Orte) : Orte(std::move(Orte))
+TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
 {
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(formSchrift());
@@ -43,7 +43,7 @@ TForm1::TForm1(ListenOrte Orte) : Orte(std::move(Orte))
     FelderAnlegen();
     move(318, 163);
     resize(397, 98);
-    FunktionslisteSetzen(ListeLaden(this->Orte));
+    FunktionslisteSetzen(ListeLaden(Orte));
 }
 
 TForm1::~TForm1() { ListeSpeichern(Orte, Funktionsliste()); }

@@ -13,7 +13,7 @@
 
 bool HinweisGezeigt = false;
 
-TForm2::TForm2(Hauptfenster& Form1)
+TForm2::TForm2(Hauptfenster& Hauptfenster1)
     // Never takes the focus: window managers lift a focused borderless
     // screen-sized window above all others, and the main window belongs in front.
     :
@@ -21,7 +21,8 @@ TForm2::TForm2(Hauptfenster& Form1)
     Image1(new TImage(this)), Bx(makeButton(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
     Button1(makeButton(this, "\u00B0 links oben", 56, 80, 73, 25)),
     Button2(makeButton(this, "Rechst unten .", 640, 480, 75, 25)),
-    Button3(makeButton(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)), Form1(Form1)
+    Button3(makeButton(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)),
+    Form1(Hauptfenster1)
 {
     setWindowTitle(QStringLiteral("Schaubild"));
     // The run ends with the main window, even while the graph is shown.
