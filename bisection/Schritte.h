@@ -1,0 +1,20 @@
+#pragma once
+// The bisection steps: a new attempt, one midpoint, and the narrowed
+// interval. They work on the fields of both windows; a value beyond the
+// double range ends a step with a PlatformError, what it wrote before stays.
+
+#include "bisection/Halbierungsfenster.h"
+#include "bisection/Zufall.h"
+#include "plot/Hauptfenster.h"
+
+#include <string>
+
+// "x1" or "x2": the start value the last midpoint replaces. Lives for the run.
+extern std::string ErsetzterStartwert;
+// The function list that "Verbessere Intervall" installs, lines joined by
+// CR LF. Lives for the run.
+extern std::string VerbesserteListe;
+
+void NeuerVersuch(Halbierungsfenster& Form4, const Hauptfenster& Form1, const Ziehung& Ziehe);
+void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1);
+void VerbessereIntervall(Halbierungsfenster& Form4, Hauptfenster& Form1);

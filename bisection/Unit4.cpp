@@ -1,0 +1,270 @@
+#include "bisection/Unit4.h"
+
+#include "bisection/Erlaeuterung.h"
+#include "bisection/Lupe.h"
+#include "bisection/Schritte.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/MessageBox.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The designed face is MS Sans Serif, 8 pt; Arial (Liberation Sans) has its
+// widths, so the captions fit their designed places.
+QFont formSchrift()
+{
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+// Courier New, or a face with its metrics, so that the table's columns line up.
+QFont schreibmaschine(int pixel)
+{
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    schrift.setPixelSize(pixel);
+    return schrift;
+}
+
+constexpr int Breite = 582;
+constexpr int Hoehe = 518;
+constexpr int TabelleOben = 112;
+// Opened, only this much of the window stands above the screen's lower edge.
+constexpr int SichtbarUnten = 200;
+
+} // namespace
+
+TForm4::TForm4(Hauptfenster& Hauptform) : Form1(Hauptform)
+{
+    setWindowTitle(QStringLiteral("Intervallhalbierung"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFont(formSchrift());
+    MenueAnlegen();
+    FelderAnlegen();
+    move(173, 7);
+    resize(Breite, Hoehe + menuBar()->sizeHint().height());
+}
+
+void TForm4::MenueAnlegen()
+{
+    QMenuBar* MainMenu1 = menuBar();
+    Datei1 = MainMenu1->addAction(QString::fromUtf8("Zur\u00FCck"));
+    Erluterung1 = MainMenu1->addAction(QString::fromUtf8("Erl\u00E4uterung"));
+    Beispiele1 = MainMenu1->addMenu(QStringLiteral("Beispiele"));
+    Beispiel12 = Beispiele1->addAction(QStringLiteral("Beispiel 1"));
+    Beispiel11 = Beispiele1->addAction(QStringLiteral("Beispiel 2"));
+    Beispiel21 = Beispiele1->addAction(QStringLiteral("Beispiel 3"));
+    Beispiel41 = Beispiele1->addAction(QStringLiteral("Beispiel 4"));
+    Beispiel51 = Beispiele1->addAction(QStringLiteral("Beispiel 5"));
+
+    const std::pair<QAction*, void (TForm4::*)()> Befehle[] = {
+        {Datei1, &TForm4::Datei1Click},         {Erluterung1, &TForm4::Erluterung1Click},
+        {Beispiel12, &TForm4::Beispiel12Click}, {Beispiel11, &TForm4::Beispiel11Click},
+        {Beispiel21, &TForm4::Beispiel21Click}, {Beispiel41, &TForm4::Beispiel41Click},
+        {Beispiel51, &TForm4::Beispiel51Click},
+    };
+    for (const auto& [Eintrag, Handler] : Befehle)
+        connect(Eintrag, &QAction::triggered, this,
+                [this, Handler] { runCommand([this, Handler] { (this->*Handler)(); }); });
+}
+
+void TForm4::FelderAnlegen()
+{
+    auto* flaeche = new QWidget(this);
+    setCentralWidget(flaeche);
+
+    Label1 = makeLabel(flaeche, "Startwerte", 0, 0, false);
+    Label1->resize(60, 20);
+    EStart1 = makeEdit(flaeche, "", 64, 0, 160, 20);
+    EStart1->setFont(schreibmaschine(16));
+    EStart2 = makeEdit(flaeche, "", 232, 0, 160, 21);
+    Label2 = makeLabel(flaeche, "y-Werte", 0, 24, false);
+    Ey1 = makeEdit(flaeche, "", 64, 24, 160, 21);
+    Ey2 = makeEdit(flaeche, "", 232, 24, 160, 21);
+    Label3 = makeLabel(flaeche, "Mitte x1=", 96, 56, false);
+    Exm = makeEdit(flaeche, "", 152, 56, 160, 21);
+    Label4 = makeLabel(flaeche, "y =", 128, 80, false);
+    Eym = makeEdit(flaeche, "", 152, 80, 160, 21);
+    Bnext = makeButton(flaeche, "Berechne Mitte", 408, 0, 137, 25);
+    BNeu = makeButton(flaeche, "Verbessere Intervall", 416, 32, 129, 25);
+    Button1 = makeButton(flaeche, "Neuer Versuch", 416, 64, 89, 20);
+    BLupe = makeButton(flaeche, "Lupe", 360, 80, 49, 20);
+    Memo1 = new QPlainTextEdit(flaeche);
+    Memo1->setFont(schreibmaschine(13));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setGeometry(0, TabelleOben, Breite, Hoehe - TabelleOben);
+
+    QWidget* Reihenfolge[] = {EStart1, Bnext, Button1, BLupe, EStart2, Ey1,
+                              Ey2,     Exm,   Eym,     BNeu,  Memo1};
+    for (std::size_t i = 1; i < std::size(Reihenfolge); ++i)
+        setTabOrder(Reihenfolge[i - 1], Reihenfolge[i]);
+
+    const std::pair<QPushButton*, void (TForm4::*)()> Knoepfe[] = {
+        {Bnext, &TForm4::BnextClick},
+        {BNeu, &TForm4::BNeuClick},
+        {Button1, &TForm4::Button1Click},
+        {BLupe, &TForm4::BLupeClick},
+    };
+    for (const auto& [Knopf, Handler] : Knoepfe)
+        connect(Knopf, &QPushButton::clicked, this,
+                [this, Handler] { runCommand([this, Handler] { (this->*Handler)(); }); });
+    EStart1->installEventFilter(this);
+    // The table keeps its top and grows with the window.
+    flaeche->installEventFilter(this);
+}
+
+// Enter is key code 13 whatever modifiers are held; the key still reaches
+// the field afterwards.
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EStart1 && isEnterKey(event))
+        runCommand([this] { BnextClick(); });
+    else if (watched == centralWidget() && event->type() == QEvent::Resize)
+        Memo1->setGeometry(0, TabelleOben, centralWidget()->width(),
+                           centralWidget()->height() - TabelleOben);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm4::IntervallhalbierungClick()
+{
+    Form1.FunktionslisteSetzen({Form1.ComboBox1Text()});
+    Form1.Schaubild1Click(nullptr);
+    Form1.Verschieben(0, 0);
+    Form1.CBAlleSetzen(true);
+    move(x(), screen()->geometry().height() - SichtbarUnten);
+    show();
+    raise();
+    activateWindow();
+    Button1Click();
+    EStart1->setFocus();
+}
+
+void TForm4::Button1Click() { NeuerVersuch(*this, Form1, NeueZiehung()); }
+
+void TForm4::BnextClick() { BerechneMitte(*this, Form1); }
+
+void TForm4::BNeuClick() { VerbessereIntervall(*this, Form1); }
+
+void TForm4::BLupeClick() { Lupe(*this, Form1, BLupe); }
+
+void TForm4::Datei1Click()
+{
+    hide();
+    Form1.Anzeigen();
+}
+
+void TForm4::Erluterung1Click()
+{
+    move(x(), 0);
+    TabelleSetzen(Erlaeuterung);
+}
+
+void TForm4::BeispielVorbereiten()
+{
+    Form1.FunktionslisteSetzen({});
+    Form1.ELExSetzen("1");
+    Form1.ELEySetzen("1");
+    Form1.Ex0Setzen("0");
+    Form1.Ey0Setzen("0");
+    IntervallhalbierungClick();
+}
+
+void TForm4::Beispiel12Click()
+{
+    Form1.ComboBox1TextSetzen("x^2 - 3");
+    BeispielVorbereiten();
+    EStart1->setText(QStringLiteral("1"));
+    EStart2->setText(QStringLiteral("2"));
+}
+
+void TForm4::Beispiel11Click()
+{
+    Form1.ComboBox1TextSetzen("1/8*x^4-2*x^2-x+1");
+    BeispielVorbereiten();
+    EStart1->setText(QStringLiteral("-4"));
+    EStart2->setText(QStringLiteral("-3"));
+}
+
+void TForm4::Beispiel21Click()
+{
+    Beispiel11Click();
+    EStart1->setText(QStringLiteral("-0,1"));
+    EStart2->setText(QStringLiteral("1"));
+}
+
+// First the curves whose intersections are sought, then the term whose zeros
+// they are.
+void TForm4::Beispiel41Click()
+{
+    BeispielVorbereiten();
+    Form1.ELExSetzen("1/5");
+    Form1.ELEySetzen("1/5");
+    Form1.ComboBox1TextSetzen("");
+    Form1.FunktionslisteSetzen({"x", "tan(x)"});
+    Form1.CBAlleSetzen(true);
+    Form1.Schaubild1Click(nullptr);
+    Meldung("Die Schnittpunkte der Kurven y=x und y=tan(x) sollen bestimmt werden. Dazu wird die "
+            "Gleichung x=tan(x)=sin(x)/cos(x) umgeformt in sin(x) - x*cos(x) = 0");
+    Form1.ComboBox1TextSetzen("sin(x)  - x*cos(x)");
+    BeispielVorbereiten();
+    Form1.ELExSetzen("1/10");
+    Form1.ELEySetzen("1/10");
+    IntervallhalbierungClick();
+    EStart1->setText(QStringLiteral("13"));
+    EStart2->setText(QStringLiteral("15"));
+}
+
+void TForm4::Beispiel51Click()
+{
+    Form1.ComboBox1TextSetzen("sin(x) - 2*x*cos(x)");
+    BeispielVorbereiten();
+}
+
+QLineEdit* TForm4::Feldwidget(Feld f) const
+{
+    switch (f) {
+    case Feld::EStart1: return EStart1;
+    case Feld::EStart2: return EStart2;
+    case Feld::Ey1: return Ey1;
+    case Feld::Ey2: return Ey2;
+    case Feld::Exm: return Exm;
+    case Feld::Eym: return Eym;
+    }
+    return nullptr;
+}
+
+std::string TForm4::Text(Feld f) const { return toCp1252(Feldwidget(f)->text()); }
+
+void TForm4::Setzen(Feld f, const std::string& Text) { Feldwidget(f)->setText(fromCp1252(Text)); }
+
+Liste TForm4::Tabelle() const
+{
+    Liste Zeilen;
+    const QString Text = Memo1->toPlainText();
+    if (Text.isEmpty())
+        return Zeilen;
+    for (const QString& Zeile : Text.split(QLatin1Char('\n')))
+        Zeilen.push_back(toCp1252(Zeile));
+    return Zeilen;
+}
+
+void TForm4::TabelleSetzen(const Liste& Zeilen)
+{
+    QStringList Text;
+    for (const std::string& Zeile : Zeilen)
+        Text.push_back(fromCp1252(Zeile));
+    Memo1->setPlainText(Text.join(QLatin1Char('\n')));
+}
+
+void TForm4::Meldung(const std::string& Text) { ShowMessage(Text); }

@@ -1,0 +1,352 @@
+#include "FakeBisectionWindow.h"
+#include "FakeMainWindow.h"
+#include "bisection/FormatZahl.h"
+#include "bisection/Schritte.h"
+#include "bisection/Tabelle.h"
+#include "platform/PlatformError.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+namespace {
+
+const std::string Nummer1 =
+    "Fehler: Startwert ist keine Zahl!\r(Er wird auf -10 gesetzt. \xC4ndere "
+    "ihn gegebenenfalls.";
+const std::string Nummer2 = "Fehler: Startwert ist keine Zahl!\r(Er wird auf 10 gesetzt. \xC4ndere "
+                            "ihn gegebenenfalls.";
+const std::string Vorzeichen =
+    "Sie m\xFCssen zuerst zwei Werte suchen, bei denen f verschiedenes Vorzeichen hat";
+
+std::string blanks(int n) { return std::string(n, ' '); }
+
+} // namespace
+
+class Schritte : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ErsetzterStartwert.clear();
+        VerbesserteListe.clear();
+    }
+
+    void starte(const std::string& term, const std::string& x1, const std::string& x2)
+    {
+        form1.Term = term;
+        form1.Zeilen = {term};
+        form4.Setzen(Feld::EStart1, x1);
+        form4.Setzen(Feld::EStart2, x2);
+    }
+
+    std::string feld(Feld f) const { return form4.Text(f); }
+
+    // Draws that yield the given values one after the other and count them.
+    Ziehung folge(std::deque<int> werte)
+    {
+        return [this, werte]() mutable {
+            ++gezogen;
+            EXPECT_FALSE(werte.empty()) << "more draws than given";
+            if (werte.empty())
+                return 0;
+            const int k = werte.front();
+            werte.pop_front();
+            return k;
+        };
+    }
+
+    FakeBisectionWindow form4;
+    FakeMainWindow form1;
+    int gezogen = 0;
+};
+
+TEST_F(Schritte, WalkThroughOfXSquaredMinusThree)
+{
+    starte("x^2-3", "1", "2");
+    BerechneMitte(form4, form1);
+
+    const Liste tabelle = {Kopfzeile, Trennlinie, "                1                   -  2   ",
+                           "                2                      1   ",
+                           "              1,5                -  0,75   "};
+    EXPECT_EQ(form4.table, tabelle);
+    EXPECT_EQ(ErsetzterStartwert, "x1");
+    const Liste liste = {"x^2-3", "Kreis  1,5 0 1/10 clred", "Kreis  1 0 1/10 clred",
+                         "Kreis  2 0 1/10 clred"};
+    ASSERT_EQ(form1.drawings.size(), 1u);
+    EXPECT_EQ(form1.drawings[0].Sender, nullptr);
+    EXPECT_EQ(form1.drawings[0].Zeilen, liste);
+    EXPECT_EQ(form1.Zeilen, liste);
+    // Emptied before the drawing, the term field gets the term back when the window paints.
+    EXPECT_EQ(form1.Term, "x^2-3");
+    EXPECT_EQ(VerbesserteListe,
+              "x^2-3\r\nKreis  1,5 0 1/10 clred\r\nKreis  1 0 1/10 \r\nKreis  2 0 1/10 clred");
+    EXPECT_EQ(feld(Feld::Ey1), blanks(13) + "-  2   ");
+    EXPECT_EQ(feld(Feld::Ey2), blanks(16) + "1   ");
+    EXPECT_EQ(feld(Feld::Exm), "              1,5   ");
+    EXPECT_EQ(feld(Feld::Eym), "          -  0,75   ");
+    EXPECT_TRUE(form4.messages.empty());
+
+    VerbessereIntervall(form4, form1);
+    EXPECT_EQ(feld(Feld::EStart1), "1,5");
+    EXPECT_EQ(feld(Feld::Ey1), "          -  0,75   ");
+    EXPECT_EQ(feld(Feld::EStart2), "2");
+    EXPECT_EQ(feld(Feld::Exm), "");
+    EXPECT_EQ(feld(Feld::Eym), "");
+    EXPECT_EQ(form4.table, tabelle) << "narrowing leaves the table alone";
+    ASSERT_EQ(form1.drawings.size(), 2u);
+    EXPECT_EQ(
+        form1.drawings[1].Zeilen,
+        (Liste{"x^2-3", "Kreis  1,5 0 1/10 clred", "Kreis  1 0 1/10 ", "Kreis  2 0 1/10 clred"}));
+
+    // Midpoints 1.75, 1.625 and 1.6875: the sign change stays inside.
+    struct Schritt {
+        std::string zeile, ersetzt, start1, start2;
+    };
+    const Schritt schritte[] = {
+        {"             1,75                 0,062 5  ", "x2", "1,5", "1,75"},
+        {"            1,625            -  0,359 375  ", "x1", "1,625", "1,75"},
+        {"           1,687 5         -  0,152 343 75 ", "x1", "1,687 5", "1,75"},
+        {"          1,718 75       -  0,045 898 437 5", "x1", "1,718 75", "1,75"},
+    };
+    for (const Schritt& s : schritte) {
+        BerechneMitte(form4, form1);
+        EXPECT_EQ(form4.table.back(), s.zeile);
+        EXPECT_EQ(ErsetzterStartwert, s.ersetzt);
+        VerbessereIntervall(form4, form1);
+        EXPECT_EQ(feld(Feld::EStart1), s.start1);
+        EXPECT_EQ(feld(Feld::EStart2), s.start2);
+    }
+    EXPECT_EQ(form4.table.size(), 9u);
+    // "1,687 5" was read back as 1.6875.
+    const Liste letzte = form1.drawings.back().Zeilen;
+    EXPECT_EQ(letzte[2], "Kreis  1,6875 0 1/10 ");
+    EXPECT_EQ(letzte[1], "Kreis  1,71875 0 1/10 clred");
+    EXPECT_TRUE(form4.messages.empty());
+}
+
+TEST_F(Schritte, ZeroAtAStartValueEndsTheStepWithAZeroRow)
+{
+    struct Fall {
+        std::string term, x1, x2, zeile;
+    };
+    const Fall faelle[] = {
+        {"x^2-4", "0", "2",
+         "                2    Nullstelle (bis auf Rechengenauigkeit des Computers)"},
+        {"x^2-4", "-2", "2",
+         "             -  2    Nullstelle (bis auf Rechengenauigkeit des Computers)"},
+        // Below 1e-11 counts as zero.
+        {"x-0,000000000009", "0", "1",
+         "                0    Nullstelle (bis auf Rechengenauigkeit des Computers)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term + " " + f.x1 + " " + f.x2);
+        form1 = FakeMainWindow();
+        form4 = FakeBisectionWindow();
+        starte(f.term, f.x1, f.x2);
+        BerechneMitte(form4, form1);
+        ASSERT_EQ(form4.table.size(), 5u);
+        EXPECT_EQ(form4.table[4], f.zeile);
+        EXPECT_TRUE(form1.drawings.empty());
+        EXPECT_EQ(form1.Zeilen, Liste{f.term});
+        EXPECT_EQ(feld(Feld::Exm), "");
+        EXPECT_EQ(feld(Feld::Ey1), "");
+        EXPECT_TRUE(form4.messages.empty());
+    }
+    // Exactly 1e-11 is no zero; a sign change between 0 and 1 remains.
+    form1 = FakeMainWindow();
+    form4 = FakeBisectionWindow();
+    starte("x-0,00000000001", "0", "1");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form4.table.size(), 5u);
+    EXPECT_EQ(form1.drawings.size(), 1u);
+}
+
+TEST_F(Schritte, SameSignShowsTheMessageAfterTheStartRows)
+{
+    starte("x^2+1", "1", "2");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form4.messages, std::vector<std::string>{Vorzeichen});
+    EXPECT_EQ(form4.table, (Liste{Kopfzeile, Trennlinie, Wertzeile(1, 2), Wertzeile(2, 5)}));
+    EXPECT_TRUE(form1.drawings.empty());
+    EXPECT_EQ(form1.Zeilen, Liste{"x^2+1"});
+    EXPECT_EQ(feld(Feld::Exm), "");
+    EXPECT_EQ(ErsetzterStartwert, "");
+}
+
+TEST_F(Schritte, StartValueThatIsNoNumberIsReplacedAndTheStepEnds)
+{
+    struct Fall {
+        std::string x1, x2, meldung;
+        Feld ersetzt;
+        std::string ersatz;
+    };
+    const Fall faelle[] = {
+        {"abc", "2", Nummer1, Feld::EStart1, "-10"},
+        {"1", "abc", Nummer2, Feld::EStart2, "10"},
+        // The first is reported first; the second on the next click.
+        {"abc", "abc", Nummer1, Feld::EStart1, "-10"},
+    };
+    for (const Fall& f : faelle) {
+        form1 = FakeMainWindow();
+        form4 = FakeBisectionWindow();
+        starte("x^2-3", f.x1, f.x2);
+        form4.table = {"alte Tabelle"};
+        FehlerText = "vorher";
+        BerechneMitte(form4, form1);
+        EXPECT_EQ(form4.messages, std::vector<std::string>{f.meldung}) << f.x1 << " " << f.x2;
+        EXPECT_EQ(feld(f.ersetzt), f.ersatz);
+        EXPECT_EQ(form4.table, Liste{"alte Tabelle"});
+        EXPECT_TRUE(form1.drawings.empty());
+        EXPECT_EQ(form1.Zeilen, Liste{"x^2-3"});
+    }
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form4.messages.back(), Nummer2);
+    EXPECT_EQ(feld(Feld::EStart2), "10");
+
+    // An empty field reads as 0 without a message.
+    form4 = FakeBisectionWindow();
+    starte("x-1", "", "2");
+    BerechneMitte(form4, form1);
+    EXPECT_TRUE(form4.messages.empty());
+    EXPECT_EQ(form4.table[2], Wertzeile(0, -1));
+}
+
+TEST_F(Schritte, SecondMidpointWithoutNarrowingAddsNoRow)
+{
+    starte("x^2-3", "1", "2");
+    BerechneMitte(form4, form1);
+    const Liste tabelle = form4.table;
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form4.table, tabelle);
+    EXPECT_EQ(form1.drawings.size(), 2u);
+    EXPECT_EQ(form1.drawings[1].Zeilen, form1.drawings[0].Zeilen);
+    EXPECT_EQ(feld(Feld::Exm), "              1,5   ");
+}
+
+TEST_F(Schritte, NarrowingTwiceAsksForTheMidpointFirst)
+{
+    starte("x^2-3", "1", "2");
+    BerechneMitte(form4, form1);
+    VerbessereIntervall(form4, form1);
+    const auto felder = form4.fields;
+    const Liste liste = form1.Zeilen;
+    VerbessereIntervall(form4, form1);
+    EXPECT_EQ(form4.messages, std::vector<std::string>{"Zuerst Mitte berechnen"});
+    EXPECT_EQ(form4.fields, felder);
+    EXPECT_EQ(form1.Zeilen, liste);
+    EXPECT_EQ(form1.drawings.size(), 2u);
+}
+
+TEST_F(Schritte, NarrowingWithoutAReplacedStartValueReplacesX2)
+{
+    starte("x", "-1", "1");
+    form1.Zeilen = {"alt"};
+    form4.Setzen(Feld::Exm, "   ");
+    form4.Setzen(Feld::Eym, " 7 ");
+    VerbessereIntervall(form4, form1);
+    // A text of blanks is a midpoint; trimmed it is empty.
+    EXPECT_TRUE(form4.messages.empty());
+    EXPECT_EQ(feld(Feld::EStart1), "-1");
+    EXPECT_EQ(feld(Feld::EStart2), "");
+    EXPECT_EQ(feld(Feld::Ey2), " 7 ");
+    EXPECT_EQ(feld(Feld::Exm), "");
+    // An empty improved list empties the function list before the drawing merges the term.
+    ASSERT_EQ(form1.drawings.size(), 1u);
+    EXPECT_EQ(form1.drawings[0].Zeilen, Liste{"x"});
+}
+
+TEST_F(Schritte, TinyMidpointGetsItsCircleWhereItIs)
+{
+    starte("x-0,000001", "0", "0,00002");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form1.Zeilen,
+              (Liste{"x-0,000001", "Kreis  0,00001 0 1/10 clred", "Kreis  0 0 1/10 clred",
+                     "Kreis  0,00002 0 1/10 clred"}));
+    EXPECT_EQ(ErsetzterStartwert, "x2");
+    EXPECT_EQ(VerbesserteListe,
+              "x-0,000001\r\nKreis  0,00001 0 1/10 clred\r\nKreis  0 0 1/10 "
+              "clred\r\nKreis  0,00002 0 1/10 ");
+}
+
+TEST_F(Schritte, ValueBeyondTheDoubleRangeEndsTheStepKeepingWhatWasWritten)
+{
+    // At a start value: nothing written yet.
+    starte("exp(x)", "1", "800");
+    form4.table = {"alte Tabelle"};
+    EXPECT_THROW(BerechneMitte(form4, form1), PlatformError);
+    EXPECT_EQ(form4.table, Liste{"alte Tabelle"});
+    EXPECT_TRUE(form1.drawings.empty());
+
+    starte("x", "10^400", "1");
+    EXPECT_THROW(BerechneMitte(form4, form1), PlatformError);
+    EXPECT_EQ(form4.table, Liste{"alte Tabelle"});
+
+    // At the midpoint: the header and the start rows stay.
+    starte("(x-0,1)*exp(1000*(1-x^2))", "-1", "1");
+    form4.table.clear();
+    EXPECT_THROW(BerechneMitte(form4, form1), PlatformError);
+    ASSERT_EQ(form4.table.size(), 4u);
+    EXPECT_EQ(form4.table[2], Wertzeile(-1, -1.1));
+    EXPECT_TRUE(form1.drawings.empty());
+    EXPECT_EQ(feld(Feld::Exm), "");
+    EXPECT_EQ(ErsetzterStartwert, "");
+}
+
+TEST_F(Schritte, ExplanationInTheTableMakesTheNextStepStartANewTable)
+{
+    starte("x^2-3", "1", "2");
+    form4.table = {"Das Intervallhalbierungs-Verfahren", "", Kopfzeile, Trennlinie};
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(
+        form4.table,
+        (Liste{Kopfzeile, Trennlinie, Wertzeile(1, -2), Wertzeile(2, 1), Wertzeile(1.5, -0.75)}));
+}
+
+TEST_F(Schritte, NewAttemptTakesTheFirstDrawWithASignChange)
+{
+    form1.Term = "x^2-3";
+    form4.table = {"alt"};
+    for (Feld f : {Feld::Ey1, Feld::Ey2, Feld::Exm, Feld::Eym})
+        form4.Setzen(f, "alt");
+    ErsetzterStartwert = "x2";
+    VerbesserteListe = "bleibt";
+    form1.Zeilen = {"x^2-3", "Kreis  1 0 1/10"};
+    NeuerVersuch(form4, form1, folge({5, -10, 1, -2}));
+    EXPECT_EQ(gezogen, 3);
+    EXPECT_EQ(feld(Feld::EStart1), "1");
+    EXPECT_EQ(feld(Feld::EStart2), "2");
+    for (Feld f : {Feld::Ey1, Feld::Ey2, Feld::Exm, Feld::Eym})
+        EXPECT_EQ(feld(f), "");
+    EXPECT_TRUE(form4.table.empty());
+    EXPECT_EQ(ErsetzterStartwert, "x2");
+    EXPECT_EQ(VerbesserteListe, "bleibt");
+    EXPECT_EQ(form1.Zeilen, (Liste{"x^2-3", "Kreis  1 0 1/10"}));
+    EXPECT_TRUE(form1.drawings.empty());
+
+    gezogen = 0;
+    NeuerVersuch(form4, form1, folge({-2}));
+    EXPECT_EQ(feld(Feld::EStart1), "-2");
+    EXPECT_EQ(feld(Feld::EStart2), "-1");
+    EXPECT_EQ(gezogen, 1);
+}
+
+TEST_F(Schritte, NewAttemptTakesThe101stDrawUntestedWhenNoneOf100Fits)
+{
+    struct Fall {
+        std::string term;
+        int vorher; // repeated for the 100 tested draws
+    };
+    // "x-3" is 0 at 3: the product at [2, 3] and [3, 4] is 0, not negative.
+    const Fall faelle[] = {{"x^2+1", 0}, {"x-3", 2}, {"x-3", 3}};
+    for (const Fall& f : faelle) {
+        form1.Term = f.term;
+        std::deque<int> werte(100, f.vorher);
+        werte.push_back(-7);
+        gezogen = 0;
+        NeuerVersuch(form4, form1, folge(werte));
+        EXPECT_EQ(gezogen, 101) << f.term;
+        EXPECT_EQ(feld(Feld::EStart1), "-7");
+        EXPECT_EQ(feld(Feld::EStart2), "-6");
+    }
+}
