@@ -1,9 +1,9 @@
 #include "bisection/FormatZahl.h"
 
+#include "evaluator/DezimalZiffern.h"
 #include "evaluator/mathKern.h"
 #include "platform/DecimalSeparator.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -20,50 +20,18 @@ struct Ziffern {
     std::string Bruch;
 };
 
-// The exact decimal value of the binary double: every double has a finite
-// expansion with at most 1074 fraction digits.
-Ziffern ExakteZiffern(double v)
+// The exact decimal value of the binary double, rounded half up.
+Ziffern Stellen(double v)
 {
-    char Text[1100];
-    const auto Ende =
-        std::to_chars(Text, Text + sizeof Text, std::fabs(v), std::chars_format::fixed, 1074).ptr;
-    const std::string Alle(Text, Ende);
-    const std::size_t Punkt = Alle.find('.');
-    Ziffern z{Alle.substr(0, Punkt), Alle.substr(Punkt + 1)};
-    z.Ganz.erase(0, z.Ganz.find_first_not_of('0'));
-    z.Bruch.erase(z.Bruch.find_last_not_of('0') + 1);
-    return z;
-}
-
-// Half up: a dropped first digit of 5 or more rounds the magnitude up.
-Ziffern Gerundet(const Ziffern& z)
-{
-    std::string Stellen = z.Ganz + z.Bruch;
-    std::size_t Ganzlaenge = z.Ganz.size();
-    const std::size_t Erste = Stellen.find_first_not_of('0');
-    if (Erste == std::string::npos)
-        return {};
-    const std::size_t Behalten =
-        std::min(Ganzlaenge + Nachkommastellen, Erste + static_cast<std::size_t>(Signifikante));
-    if (Stellen.size() > Behalten) {
-        const bool Auf = Stellen[Behalten] >= '5';
-        Stellen.resize(Behalten);
-        if (Auf) {
-            std::size_t i = Behalten;
-            while (i > 0 && Stellen[i - 1] == '9')
-                Stellen[--i] = '0';
-            if (i == 0) {
-                Stellen.insert(Stellen.begin(), '1');
-                ++Ganzlaenge;
-            } else {
-                ++Stellen[i - 1];
-            }
-        }
-    }
-    Ziffern r{Stellen.substr(0, Ganzlaenge), Stellen.substr(Ganzlaenge)};
-    r.Ganz.erase(0, r.Ganz.find_first_not_of('0'));
-    r.Bruch.erase(r.Bruch.find_last_not_of('0') + 1);
-    return r;
+    const Dezimalzahl z =
+        Gerundet(ExaktDezimal(v), Signifikante, Nachkommastellen, Halbe::WegVonNull);
+    const std::size_t n = z.Ziffern.size();
+    if (z.Punkt <= 0)
+        return {"", std::string(static_cast<std::size_t>(-z.Punkt), '0') + z.Ziffern};
+    const auto Punkt = static_cast<std::size_t>(z.Punkt);
+    if (Punkt >= n)
+        return {z.Ziffern + std::string(Punkt - n, '0'), ""};
+    return {z.Ziffern.substr(0, Punkt), z.Ziffern.substr(Punkt)};
 }
 
 // The pattern "### ### ##0.### ### ### ###": its blanks always stand, surplus
@@ -101,7 +69,7 @@ std::string FormatZahl(double v)
     if (!std::isfinite(v) || std::fabs(v) >= 1e18) {
         Text = ZahlText(v);
     } else {
-        const Ziffern z = Gerundet(ExakteZiffern(v));
+        const Ziffern z = Stellen(v);
         const bool Null = z.Ganz.empty() && z.Bruch.empty();
         Text = NachMuster(v < 0 && !Null, z);
     }
