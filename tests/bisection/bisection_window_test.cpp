@@ -38,6 +38,7 @@ protected:
         vorigerFehler = replaceErrorShower([this](const std::string& t) { fehler.push_back(t); });
         form4 = std::make_unique<TForm4>(form1);
         form4->NeueZiehung = [this] {
+            ++saaten;
             return [this]() {
                 EXPECT_FALSE(ziehungen.empty()) << "more draws than given";
                 if (ziehungen.empty())
@@ -61,6 +62,8 @@ protected:
     FakeMainWindow form1;
     std::unique_ptr<TForm4> form4;
     std::deque<int> ziehungen;
+    // How often the generator was seeded.
+    int saaten = 0;
     std::vector<std::string> meldungen;
     std::vector<std::string> fehler;
     MessageShower vorigeMeldung;
@@ -220,6 +223,7 @@ TEST_F(Bisektionsfenster, ButtonsRunTheSteps)
     ziehungen = {-3};
     form1.Term = "x+2,5";
     QTest::mouseClick(form4->Button1, Qt::LeftButton);
+    EXPECT_EQ(saaten, 1);
     EXPECT_EQ(text(form4->EStart1), "-3");
     EXPECT_EQ(text(form4->EStart2), "-2");
     EXPECT_TRUE(tabelle().empty());
@@ -394,7 +398,8 @@ TEST_F(Bisektionsfenster, ExampleFourShowsTheCurvesFirstThenPreparesTheTerm)
     EXPECT_EQ(text(form4->EStart1), "13");
     EXPECT_EQ(text(form4->EStart2), "15");
     EXPECT_EQ(form4->pos().y(), 568);
-    EXPECT_TRUE(ziehungen.empty()) << "three openings, each with a new attempt";
+    EXPECT_TRUE(ziehungen.empty());
+    EXPECT_EQ(saaten, 3) << "three openings, each with a new attempt";
 }
 
 TEST_F(Bisektionsfenster, ExampleFiveKeepsTheDrawnStartValues)
