@@ -40,8 +40,8 @@ void Anhaengen(Halbierungsfenster& Form4, const std::string& Zeile)
     Form4.TabelleSetzen(Tabelle);
 }
 
-// A start value as the step reads it; nothing when the text is no number,
-// after the message and the replacement value.
+// Reads a start value into x. A text that is no number gives false, after
+// the message and the replacement value.
 bool Startwert(Halbierungsfenster& Form4, Feld f, const char* Ersatz, double& x)
 {
     FehlerText.clear();
