@@ -81,6 +81,7 @@ void TForm1::MenueAnlegen()
     Intervallhalbierung->setEnabled(false);
     Befehl(Beenden1, [this] { Beenden1Click(); });
     Befehl(Schaubild1, [this] { Schaubild1Click(Schaubild1); });
+    HilfeVerbinden();
 }
 
 void TForm1::Befehl(QAction* Eintrag, std::function<void()> Handler)

@@ -2,6 +2,7 @@
 // The main window: the term, the unit lengths and the centre, the two check
 // boxes, the menu, and the draw command that every confirmed change ends in.
 
+#include "main/Beispiele.h"
 #include "main/Funktionsliste.h"
 #include "main/ListenDatei.h"
 #include "plot/Hauptfenster.h"
@@ -73,6 +74,21 @@ public:
     void FormPaint();
     void Beenden1Click();
 
+    // The help menu.
+    void Beispiel21Click();
+    void Beispiel11Click();
+    void Beispiel31Click();
+    void Beispiel41Click();
+    void BeispielListe1Click();
+    void Beispielabschnittweisedefiniert1Click();
+    void BeispielM751Click();
+    void ber1Click();
+    void Hinweise1Click();
+    void LezterFehler1Click();
+
+    // The list editor's command, given at start-up; the list examples open it.
+    std::function<void()> Listebearbeiten;
+
     // Gives a menu entry its command and enables it. A PlatformError ends the
     // command and shows in the error box.
     void Befehl(QAction* Eintrag, std::function<void()> Handler);
@@ -108,6 +124,8 @@ private:
     void ELEyKeyDown();
 
     void MenueAnlegen();
+    void HilfeVerbinden();
+    void BeispielZeigen(const Beispiel& Schritte);
     void FelderAnlegen();
 
     ListenOrte Orte;

@@ -1,0 +1,82 @@
+// The help menu of the main window: the examples, the about text, the notes
+// on use and the last evaluation error.
+#include "main/Beispiele.h"
+#include "main/Unit1.h"
+
+#include "evaluator/mathKern.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+
+namespace {
+
+const char* const InfoText =
+    "Schaubild\r\rZeichnet Schaubilder von Funktionen und ihren Ableitungen,\rganze "
+    "Funktionslisten und Nullstellen Schritt f\xFCr Schritt\rmit dem "
+    "Intervallhalbierungsverfahren.\r\rViel Freude beim Entdecken!";
+
+const char* const HinweiseText =
+    "Bei Klick auf das Schaubild erscheint oder verschwindet das Men\xFC.\r\rBeliebig viele "
+    "Funktionen k\xF6nnen gezeichnet werden. Siehe Liste.\rWenn Schaubild der Ableitung "
+    "gew\xFCnscht: K\xE4stchen aktivieren.\rDie L\xE4ngeneinheiten der x- und y-Achse bei LEx "
+    "und LEy eingeben.\rSoll O(0|0) nicht in der Mitte M(..|..) sein: Koordinaten von M "
+    "\xE4ndern!\r\rFolgende Funktionen sind integriert.\r\rabs(x) wur(x)=sqrt(x) sgn(x)  "
+    "Betrag,Wurzel,Signum\rint(x) rou(x)=round(x) exp(x)  Gau\xDFsche Klammerfunktion,Runde, e "
+    "hoch x\rln(x)  lg(x)  lb(x)   nat. Logarithmus,10-Logarithmus, 2-Lograithmus\r   "
+    "trigonometrische Funktionen\rsin(x) cos(x) tan(x) im Bogenma\xDF\rsi_(x) co_(x) ta_(x) im "
+    "Gradma\xDF (Hier Zum Beispiel LEx=1/90)\r       Arcus-Funktionen\r\natn(x) asn(x) acs(x) "
+    "Ergebnis: Bogenma\xDF\rat_(x) as_(x) ac_(x) Ergebnis: Gradma\xDF\r\rWeitere Funktionen "
+    "gew\xFCnsch: Spezialversion anfordern bei.";
+
+const char* const FehlerVorspann = "Ein ung\xFCltiger Funktionswert z.B. ln(-1) wird auf Null "
+                                   "gesetzt.\rBeim Schaubild berechnen wurde gemeldet:";
+
+} // namespace
+
+void TForm1::HilfeVerbinden()
+{
+    Befehl(Beispiel21, [this] { Beispiel21Click(); });
+    Befehl(Beispiel11, [this] { Beispiel11Click(); });
+    Befehl(Beispiel31, [this] { Beispiel31Click(); });
+    Befehl(Beispiel41, [this] { Beispiel41Click(); });
+    Befehl(BeispielListe1, [this] { BeispielListe1Click(); });
+    Befehl(Beispielabschnittweisedefiniert1, [this] { Beispielabschnittweisedefiniert1Click(); });
+    Befehl(BeispielM751, [this] { BeispielM751Click(); });
+    Befehl(ber1, [this] { ber1Click(); });
+    Befehl(Hinweise1, [this] { Hinweise1Click(); });
+    Befehl(LezterFehler1, [this] { LezterFehler1Click(); });
+}
+
+void TForm1::BeispielZeigen(const Beispiel& Schritte)
+{
+    BeispielAusfuehren(Schritte, *this,
+                       {[this] {
+                            if (Listebearbeiten)
+                                Listebearbeiten();
+                        },
+                        ShowMessage});
+}
+
+void TForm1::Beispiel21Click() { BeispielZeigen(BeispielMitAbleitung()); }
+void TForm1::Beispiel11Click() { BeispielZeigen(BeispielLaengeneinheiten()); }
+void TForm1::Beispiel31Click() { BeispielZeigen(BeispielTangens()); }
+void TForm1::Beispiel41Click() { BeispielZeigen(BeispielGaussKlammer()); }
+void TForm1::BeispielListe1Click() { BeispielZeigen(BeispielListe()); }
+void TForm1::Beispielabschnittweisedefiniert1Click() { BeispielZeigen(BeispielAbschnittweise()); }
+void TForm1::BeispielM751Click() { BeispielZeigen(BeispielM76()); }
+
+void TForm1::ber1Click() { ShowMessage(InfoText); }
+
+void TForm1::Hinweise1Click()
+{
+    ShowMessage(HinweiseText);
+    Schaubild1Click(nullptr);
+}
+
+void TForm1::LezterFehler1Click()
+{
+    if (FehlerText.empty())
+        ShowMessage("Es ist kein Fehler aufgetreten");
+    else
+        ShowMessage(FehlerVorspann + FehlerText);
+}
