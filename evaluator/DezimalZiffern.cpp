@@ -98,7 +98,7 @@ Dezimalzahl Gerundet(const Dezimalzahl& Zahl, int Signifikant, int Nachkomma, Ha
         while (!ergebnis.Ziffern.empty() && ergebnis.Ziffern.back() == '9')
             ergebnis.Ziffern.pop_back();
         if (ergebnis.Ziffern.empty()) {
-            ergebnis.Ziffern = "1";
+            ergebnis.Ziffern.push_back('1');
             ++ergebnis.Punkt;
         } else {
             ++ergebnis.Ziffern.back();
