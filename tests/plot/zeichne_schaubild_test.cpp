@@ -3,7 +3,7 @@
 
 #include "Felder.h"
 #include "evaluator/mathKern.h"
-#include "platform/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
