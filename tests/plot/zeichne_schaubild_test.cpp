@@ -3,6 +3,7 @@
 
 #include "Felder.h"
 #include "evaluator/mathKern.h"
+#include "tests/support/PlotCall.h"
 #include "tests/support/RecordingCanvas.h"
 
 #include <algorithm>
@@ -21,12 +22,9 @@ class ZeichneSchaubildTest : public testing::Test {
 protected:
     void SetUp() override { FehlerText.clear(); }
 
-    // A screen drawing of 1024 x 768 with white lines.
-    void zeichne(const std::string& zeile, bool ableitung = false, TColor farbe = clWhite)
-    {
-        ZeichneSchaubild(ableitung, zeile, canvas, TPenStyle::psSolid, 1, farbe, 0, 768, 1024, 50,
-                         false, felder);
-    }
+    void zeichne(const PlotCall& call) { plot(call, canvas, felder); }
+    // The common case: a white line on the screen.
+    void zeichne(const std::string& zeile) { zeichne({.Zeile = zeile}); }
 
     std::vector<Operation> alle(Kind kind) const
     {
@@ -214,8 +212,13 @@ TEST_F(ZeichneSchaubildTest, UnitLengthsAndCentreSetLabelsAndAxes)
 TEST_F(ZeichneSchaubildTest, PaperFrameWithOffsetKeepsGridAndPixelMappingApart)
 {
     // Grid lines use "div", labels and axes the rounded mapping.
-    ZeichneSchaubild(false, "0", canvas, TPenStyle::psSolid, 2, clBlack, 80, 351, 632, 100, false,
-                     felder);
+    zeichne({.Zeile = "0",
+             .StiftBreite = 2,
+             .Farbe = clBlack,
+             .Links = 80,
+             .Hoehe = 351,
+             .Breite = 632,
+             .ProEinheit = 100});
     const auto gitter = gitterlinien();
     ASSERT_EQ(gitter.size(), 30u);
     EXPECT_EQ(gitter[1].a, (TPoint{119, 0})); // 632 div 16 = 39
@@ -371,7 +374,7 @@ TEST_F(ZeichneSchaubildTest, MovesOutsideTheIntervalBeyondThePixelRangeAreLeftOu
 TEST_F(ZeichneSchaubildTest, DerivativeDrawsOnlyItsCurve)
 {
     canvas.Font.Size = 10;
-    zeichne("x^2", true, clRed);
+    zeichne({.Ableitung = true, .Zeile = "x^2", .Farbe = clRed});
     EXPECT_TRUE(alle(Kind::TextOut).empty());
     EXPECT_TRUE(gitterlinien().empty());
     EXPECT_EQ(kurve(clRed).size(), canvas.operations().size());
@@ -388,15 +391,13 @@ TEST_F(ZeichneSchaubildTest, SamplesPerUnitSetTheNumberOfLines)
 {
     for (int n : {1, 50, 100}) {
         canvas.clear();
-        ZeichneSchaubild(true, "x", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, n, false,
-                         felder);
+        zeichne({.Ableitung = true, .Zeile = "x", .ProEinheit = n});
         EXPECT_EQ(kurvenLinien().size(), 16u * n) << n;
     }
     // Without a positive density nothing is sampled after the start.
     for (int n : {0, -3}) {
         canvas.clear();
-        ZeichneSchaubild(true, "x^2/4", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, n,
-                         false, felder);
+        zeichne({.Ableitung = true, .Zeile = "x^2/4", .ProEinheit = n});
         ASSERT_EQ(canvas.operations().size(), 1u) << n;
         EXPECT_EQ(canvas.operations()[0].a, (TPoint{0, 640})); // slope -4 at x = -8
     }
@@ -405,8 +406,7 @@ TEST_F(ZeichneSchaubildTest, SamplesPerUnitSetTheNumberOfLines)
 TEST_F(ZeichneSchaubildTest, CurvePenAndStateLeftBehind)
 {
     const TColor hellblau = RGB(117, 207, 255);
-    ZeichneSchaubild(false, "x", canvas, TPenStyle::psDot, 2, hellblau, 0, 768, 1024, 50, false,
-                     felder);
+    zeichne({.StiftStil = TPenStyle::psDot, .StiftBreite = 2, .Farbe = hellblau});
     EXPECT_EQ(gitterlinien().front().pen.Color, clSilver); // not white: the silver grid
     // -8 at u = -8 lies beyond the frame but within 8: it is moved to.
     const auto k = kurve(hellblau);
@@ -431,8 +431,13 @@ TEST_F(ZeichneSchaubildTest, CaptionOnlyWithMitTerm)
 {
     felder.ComboBox1 = "1/3*x^3-3*x";
     // Round(626 * 0.25) = Round(156.5) = 156: the half goes to the even pixel.
-    ZeichneSchaubild(false, "x", canvas, TPenStyle::psSolid, 2, clBlack, 80, 351, 626, 100, true,
-                     felder);
+    zeichne({.StiftBreite = 2,
+             .Farbe = clBlack,
+             .Links = 80,
+             .Hoehe = 351,
+             .Breite = 626,
+             .ProEinheit = 100,
+             .MitTerm = true});
     const auto mitTerm = alle(Kind::TextOut);
     ASSERT_FALSE(mitTerm.empty());
     EXPECT_EQ(mitTerm.back().text, "f(x)=1/3*x^3-3*x");
@@ -443,8 +448,7 @@ TEST_F(ZeichneSchaubildTest, CaptionOnlyWithMitTerm)
 
     // The current term, not the line drawn; also on a derivative.
     canvas.clear();
-    ZeichneSchaubild(true, "x^2", canvas, TPenStyle::psSolid, 1, clBlack, 0, 768, 1024, 50, true,
-                     felder);
+    zeichne({.Ableitung = true, .Zeile = "x^2", .Farbe = clBlack, .MitTerm = true});
     ASSERT_EQ(alle(Kind::TextOut).size(), 1u);
     EXPECT_EQ(alle(Kind::TextOut)[0].text, "f(x)=1/3*x^3-3*x");
     EXPECT_EQ(alle(Kind::TextOut)[0].a, (TPoint{256, 38}));
@@ -463,8 +467,7 @@ TEST_F(ZeichneSchaubildTest, ReadsBoundsThenFieldsAtEveryCall)
     felder.Ex0 = "e";
     felder.Ey0 = "f";
     felder.ComboBox1 = "x";
-    ZeichneSchaubild(false, "x [a;b]", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, 50,
-                     true, felder);
+    zeichne({.Zeile = "x [a;b]", .MitTerm = true});
     EXPECT_EQ(FehlerText, "Syntaxf. in f");
     const std::vector<std::string> reihenfolge = {"ELEx", "ELEy", "Ex0", "Ey0", "ComboBox1"};
     EXPECT_EQ(felder.gelesen, reihenfolge);
@@ -476,8 +479,7 @@ TEST_F(ZeichneSchaubildTest, ReadsBoundsThenFieldsAtEveryCall)
     felder.Ex0 = "0";
     felder.Ey0 = "0";
     FehlerText.clear();
-    ZeichneSchaubild(false, "x [a;b]", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, 50,
-                     false, felder);
+    zeichne("x [a;b]");
     EXPECT_EQ(FehlerText, "Syntaxf. in b");
     EXPECT_EQ(felder.gelesen.size(), 4u);
 }
@@ -522,8 +524,7 @@ TEST_F(ZeichneSchaubildTest, CircleLinesDrawOneDisc)
         canvas.Pen.Style = TPenStyle::psDot; // the outline keeps the canvas's style
         felder.ELEx = f.LEx;
         for (bool ableitung : {false, true}) {
-            ZeichneSchaubild(ableitung, f.zeile, canvas, TPenStyle::psSolid, 2, clWhite, 0, 768,
-                             1024, 50, true, felder);
+            zeichne({.Ableitung = ableitung, .Zeile = f.zeile, .StiftBreite = 2, .MitTerm = true});
         }
         const auto& ops = canvas.operations();
         ASSERT_EQ(ops.size(), 2u); // nothing but the disc, also for a derivative
