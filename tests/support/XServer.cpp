@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -78,6 +80,13 @@ pid_t starte(Kommando k, const std::filesystem::path& log, int weitergeben = -1,
     if (fehler != 0)
         throw std::runtime_error(k.argumente[0] + " not started: " + std::strerror(fehler));
     return pid;
+}
+
+// The log's text, for a message: the folder goes when the fixture does.
+std::string logText(const std::filesystem::path& log)
+{
+    std::ifstream datei(log);
+    return std::string(std::istreambuf_iterator<char>(datei), {});
 }
 
 bool laeuftNoch(pid_t pid)
@@ -153,14 +162,19 @@ void XServer::startServer()
     const int erste = ersteDisplayNummer();
     for (int nummer = erste; nummer < erste + 100; ++nummer) {
         // The server writes its number to the pipe once it accepts
-        // connections, and exits at once when the number is taken.
+        // connections, and exits at once when the number is taken. It
+        // listens on the abstract socket only: a server starting on the same
+        // number at the same moment would unlink a socket file and cut the
+        // other off, while an abstract name cannot be taken twice. No reset
+        // when the last client leaves: the checks below come and go while
+        // the window manager connects.
         int rohr[2];
         if (::pipe2(rohr, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe for the X server");
         const int als = rohr[1] == 3 ? 4 : 3;
         const std::string d = ":" + std::to_string(nummer);
         server_ = starte({{"Xvfb", d, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                           "-displayfd", std::to_string(als)},
+                           "-nolisten", "unix", "-noreset", "-displayfd", std::to_string(als)},
                           umgebungMit({})},
                          folder_ / "xvfb.log", rohr[1], als);
         ::close(rohr[1]);
@@ -186,7 +200,7 @@ void XServer::startServer()
         beende(server_);
         server_ = -1;
     }
-    throw std::runtime_error("no free display for Xvfb; see " + (folder_ / "xvfb.log").string());
+    throw std::runtime_error("no free display for Xvfb:\n" + logText(folder_ / "xvfb.log"));
 }
 
 void XServer::startWindowManager()
@@ -208,7 +222,7 @@ void XServer::startWindowManager()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    throw std::runtime_error("openbox did not start; see " + (folder_ / "openbox.log").string());
+    throw std::runtime_error("openbox did not start:\n" + logText(folder_ / "openbox.log"));
 }
 
 void XServer::stop()
