@@ -24,7 +24,7 @@ protected:
 
     void zeichne(const PlotCall& call) { plot(call, canvas, felder); }
     // The common case: a white line on the screen.
-    void zeichne(const std::string& zeile) { zeichne({.Zeile = zeile}); }
+    void zeichne(const char* zeile) { zeichne({.Zeile = zeile}); }
 
     std::vector<Operation> alle(Kind kind) const
     {
