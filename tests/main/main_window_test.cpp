@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -95,6 +96,17 @@ TEST_F(Fenster, MainWindowHoldsItsControlsWhereDesigned)
         << "resolved to " << QFontInfo(schrift).family().toStdString();
     EXPECT_TRUE(form1->ComboBox1->isEditable());
     EXPECT_EQ(form1->ComboBox1->insertPolicy(), QComboBox::NoInsert);
+}
+
+TEST_F(Fenster, ShownTheFrameHasTheDesignedSizeAndTheInsideWhatRemains)
+{
+    erstellen();
+    zeigen();
+    // The offscreen screen draws no frame but counts one of 2 pixels.
+    const QMargins rahmen = form1->windowHandle()->frameMargins();
+    EXPECT_EQ(form1->frameGeometry().size(), QSize(397, 98));
+    EXPECT_EQ(form1->size(), QSize(397, 98).shrunkBy(rahmen));
+    EXPECT_EQ(form1->pos(), QPoint(318, 163));
 }
 
 TEST_F(Fenster, TabOrderRunsThroughTheFieldsAsDesigned)
