@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 QByteArray dateiBytes(const std::string& pfad)
@@ -279,7 +281,8 @@ TEST_F(Fenster, EnterInELExCopiesAnAcceptedLengthToELEyAndDraws)
     form1->ELEx->setText("1/2");
     QTest::keyClick(form1->ELEx, Qt::Key_Return);
     EXPECT_EQ(form1->ELEy->text(), "1/2");
-    EXPECT_EQ(aufrufe.size(), 1u);
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].LEy, "1/2") << "copied before the drawing reads it";
     EXPECT_TRUE(form1->isVisible());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), form1.get());
@@ -310,6 +313,39 @@ TEST_F(Fenster, EnterInELEyDrawsAndLeavesELExAlone)
     EXPECT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(form1->ELEx->text(), "1");
     EXPECT_EQ(form1->ELEy->text(), "2");
+}
+
+TEST_F(Fenster, ChecksAndEnterInTheCentreFieldsDrawAndShowTheMainWindowAgain)
+{
+    const struct {
+        const char* fall;
+        std::function<void(TForm1&)> ausloesen;
+    } faelle[] = {
+        {"click on Alle",
+         [](TForm1& f) {
+             QTest::mouseClick(f.CBAlle, Qt::LeftButton, {}, f.CBAlle->rect().center());
+         }},
+        {"click on Auch Ableitung",
+         [](TForm1& f) {
+             QTest::mouseClick(f.CBAbleitung, Qt::LeftButton, {}, f.CBAbleitung->rect().center());
+         }},
+        {"Enter in Ex0", [](TForm1& f) { QTest::keyClick(f.Ex0, Qt::Key_Return); }},
+        {"Enter in Ey0", [](TForm1& f) { QTest::keyClick(f.Ey0, Qt::Key_Return); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        erstellen();
+        zeigen();
+        setzeTerm("x");
+        f.ausloesen(*form1);
+        ASSERT_FALSE(aufrufe.empty());
+        EXPECT_FALSE(aufrufe.back().Form1Sichtbar) << "hidden while drawing";
+        EXPECT_TRUE(form1->isVisible());
+        EXPECT_TRUE(form2->isVisible());
+        aufrufe.clear();
+        form2.reset();
+        form1.reset();
+    }
 }
 
 TEST_F(Fenster, MenuEntrySchaubildLeavesTheMainWindowHidden)

@@ -189,6 +189,17 @@ TEST_F(ZeichneSchaubildTest, UnitLengthsAndCentreSetLabelsAndAxes)
          {"4", "3", "2", "1", "0", "2", "3", "4", "5", "6", "7"},
          {"L 512,0 512,768", "L 0,448 1024,448"},
          ""},
+        // The y labels follow the y unit length, the x labels the x unit length.
+        {"LEx 1/20, LEy 2",
+         "1/20",
+         "2",
+         "0",
+         "0",
+         {"160", "140", "120", "100", "80", "60", "40", "20", "20", "40", "60", "80", "100", "120",
+          "140", "160"},
+         {"2,5", "2", "1,5", "1", "0,5", "0,5", "1", "1,5", "2", "2,5", "3"},
+         standardAchsen,
+         ""},
         {"origin beyond the extended range", "1e4000", "1", "1e4000", "0",
          std::vector<std::string>(16, "0"), standardY, standardAchsen, ""},
     };
@@ -516,6 +527,9 @@ TEST_F(ZeichneSchaubildTest, CircleLinesDrawOneDisc)
         {"Kreis 1 2 1/2 [3;4]", "1", {544, 288}, {608, 224}, clWhite},
         {"Kreis", "1", {512, 384}, {512, 384}, clWhite},
         {"Kreis  1,5 0 1/10 clred", "1", {602, 390}, {614, 378}, clRed},
+        // "clred" anywhere makes the disc red: further on, or as the radius (0).
+        {"Kreis 1 2 1/2 0 clred", "1", {544, 288}, {608, 224}, clRed},
+        {"Kreis 1 2 clred", "1", {576, 256}, {576, 256}, clRed},
         {"Kreis 0 0 1e7", "1", {-639999488, 640000384}, {640000512, -639999616}, clWhite},
     };
     for (const auto& f : faelle) {
