@@ -172,7 +172,8 @@ void XServer::startServer()
         if (::pipe2(rohr, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe for the X server");
         const int als = rohr[1] == 3 ? 4 : 3;
-        const std::string d = ":" + std::to_string(nummer);
+        std::string d = ":";
+        d += std::to_string(nummer);
         server_ = starte({{"Xvfb", d, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
                            "-nolisten", "unix", "-noreset", "-displayfd", std::to_string(als)},
                           umgebungMit({})},
