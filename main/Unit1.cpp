@@ -21,6 +21,9 @@ namespace {
 
 constexpr TColor ErsteZeileFarbe = RGB(117, 207, 255);
 
+// The designed size is the outer size, title bar and borders included.
+constexpr QSize AussenGroesse(397, 98);
+
 // The designed face is MS Sans Serif, 8 pt; Arial (Liberation Sans) has its
 // widths, so the captions fit their designed places.
 QFont formSchrift()
@@ -42,7 +45,7 @@ TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
     MenueAnlegen();
     FelderAnlegen();
     move(318, 163);
-    resize(397, 98);
+    resize(AussenGroesse);
     FunktionslisteSetzen(ListeLaden(Orte));
 }
 
@@ -266,6 +269,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             windowHandle()->setPosition(*std::exchange(ortNachRahmen_, std::nullopt) +
                                         QPoint(rahmen.left(), rahmen.top()));
         }
+        GroesseMitRahmen();
         FormPaint();
     } else if (isEnterKey(event)) {
         if (watched == ELEx)
@@ -276,6 +280,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             Schaubild1Click(nullptr);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Once the window manager has framed the window, the inside shrinks by the
+// frame; a frame of another size later is taken into account again, a size
+// the user gives the window is kept.
+void TForm1::GroesseMitRahmen()
+{
+    const QMargins rahmen = windowHandle()->frameMargins();
+    if (rahmen == rahmenBeachtet_)
+        return;
+    rahmenBeachtet_ = rahmen;
+    resize(AussenGroesse.shrunkBy(rahmen));
 }
 
 // The window paints itself when it is shown and whenever it is uncovered:

@@ -8,6 +8,7 @@
 #include "plot/Hauptfenster.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 
 #include <functional>
@@ -127,9 +128,12 @@ private:
     void HilfeVerbinden();
     void BeispielZeigen(const Beispiel& Schritte);
     void FelderAnlegen();
+    void GroesseMitRahmen();
 
     ListenOrte Orte;
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;
+    // The frame the window's size was last fitted to; none at first.
+    QMargins rahmenBeachtet_;
 };

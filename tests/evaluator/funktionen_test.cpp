@@ -67,6 +67,8 @@ TEST(Funktionen, RootLogarithmAndQuotientGuards)
         {"1:0.000000000000001", 0, 1e15L, 1, ""},
         {"ln(0)", 0, 0, 0, "Logarithmus von 0"},
         {"ln(0.0000000000000005)", 0, 0, 0, "Logarithmus von 5E-16"},
+        // Only arguments below 1E-15 are rejected.
+        {"ln(0.000000000000001)", 0, -34.538776394910684L, 1e-14L, ""},
         {"lg(-1)", 0, 0, 0, "Logarithmus von -1"},
         {"lb(0)", 0, 0, 0, "Logarithmus von 0"},
         {"lg(100)", 0, 2, 1e-18L, ""},

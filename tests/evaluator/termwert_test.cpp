@@ -13,6 +13,9 @@ TEST(TermWert, OperatorsAssociateLeftAndBindInTheirOrder)
     pruefeFaelle({
         {"1/3*x^3-3*x", 3, 0, 1e-15L, ""},
         {"10-4-3", 0, 3, 0, ""},
+        // "+" splits before "-" at the same depth.
+        {"10-4+3", 0, 9, 0, ""},
+        {"x-1+1", 5, 5, 0, ""},
         {"8/4/2", 0, 1, 0, ""},
         {"2^3^2", 0, 64, 0, ""},
         {"8/4:2", 0, 4, 0, ""},
@@ -176,6 +179,15 @@ TEST(IstLeer, AcceptsOnlyBlanks)
     EXPECT_TRUE(IstLeer("   "));
     EXPECT_FALSE(IstLeer("\t"));
     EXPECT_FALSE(IstLeer(" x "));
+}
+
+TEST(Getrimmt, RemovesControlCharactersAndBlanksAtBothEnds)
+{
+    EXPECT_EQ(Getrimmt("  x^2  "), "x^2");
+    EXPECT_EQ(Getrimmt("\t\r\n\x01x y\x1F "), "x y");
+    EXPECT_EQ(Getrimmt(" \t "), "");
+    // Bytes above 127 are characters, not control codes.
+    EXPECT_EQ(Getrimmt("\xA0x\xB7"), "\xA0x\xB7");
 }
 
 } // namespace

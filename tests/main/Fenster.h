@@ -29,6 +29,8 @@ struct PlotAufruf {
     int ProEinheit;
     bool MitTerm;
     bool Form1Sichtbar;
+    // LEy as the drawing reads it.
+    std::string LEy;
 };
 
 inline constexpr TColor Hellblau = RGB(117, 207, 255);
@@ -66,7 +68,8 @@ protected:
                                         bool MitTerm, const PlotInputs& Eingaben) {
                 EXPECT_EQ(&Eingaben, static_cast<const PlotInputs*>(form1.get()));
                 aufrufe.push_back({Ableitung, Zeile, StiftStil, StiftBreite, Farbe, Links, Hoehe,
-                                   Breite, ProEinheit, MitTerm, form1->isVisible()});
+                                   Breite, ProEinheit, MitTerm, form1->isVisible(),
+                                   Eingaben.ELEyText()});
             };
     }
 

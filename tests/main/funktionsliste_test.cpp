@@ -26,15 +26,6 @@ TEST(ZeilenTeilen, EndsLinesAtCrLfCrAndLf)
         EXPECT_EQ(ZeilenTeilen(c.text), c.zeilen) << "text: " << c.text;
 }
 
-TEST(Getrimmt, RemovesControlCharactersAndBlanksAtBothEnds)
-{
-    EXPECT_EQ(Getrimmt("  x^2  "), "x^2");
-    EXPECT_EQ(Getrimmt("\t\r\n\x01x y\x1F "), "x y");
-    EXPECT_EQ(Getrimmt(" \t "), "");
-    // Bytes above 127 are characters, not control codes.
-    EXPECT_EQ(Getrimmt("\xA0x\xB7"), "\xA0x\xB7");
-}
-
 TEST(ListeErgaenzt, MergesTheTermIntoTheList)
 {
     struct Case {

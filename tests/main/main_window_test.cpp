@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -95,6 +98,17 @@ TEST_F(Fenster, MainWindowHoldsItsControlsWhereDesigned)
         << "resolved to " << QFontInfo(schrift).family().toStdString();
     EXPECT_TRUE(form1->ComboBox1->isEditable());
     EXPECT_EQ(form1->ComboBox1->insertPolicy(), QComboBox::NoInsert);
+}
+
+TEST_F(Fenster, ShownTheFrameHasTheDesignedSizeAndTheInsideWhatRemains)
+{
+    erstellen();
+    zeigen();
+    // The offscreen screen draws no frame but counts one of 2 pixels.
+    const QMargins rahmen = form1->windowHandle()->frameMargins();
+    EXPECT_EQ(form1->frameGeometry().size(), QSize(397, 98));
+    EXPECT_EQ(form1->size(), QSize(397, 98).shrunkBy(rahmen));
+    EXPECT_EQ(form1->pos(), QPoint(318, 163));
 }
 
 TEST_F(Fenster, TabOrderRunsThroughTheFieldsAsDesigned)
@@ -267,7 +281,8 @@ TEST_F(Fenster, EnterInELExCopiesAnAcceptedLengthToELEyAndDraws)
     form1->ELEx->setText("1/2");
     QTest::keyClick(form1->ELEx, Qt::Key_Return);
     EXPECT_EQ(form1->ELEy->text(), "1/2");
-    EXPECT_EQ(aufrufe.size(), 1u);
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].LEy, "1/2") << "copied before the drawing reads it";
     EXPECT_TRUE(form1->isVisible());
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), form1.get());
@@ -298,6 +313,39 @@ TEST_F(Fenster, EnterInELEyDrawsAndLeavesELExAlone)
     EXPECT_EQ(aufrufe.size(), 1u);
     EXPECT_EQ(form1->ELEx->text(), "1");
     EXPECT_EQ(form1->ELEy->text(), "2");
+}
+
+TEST_F(Fenster, ChecksAndEnterInTheCentreFieldsDrawAndShowTheMainWindowAgain)
+{
+    const struct {
+        const char* fall;
+        std::function<void(TForm1&)> ausloesen;
+    } faelle[] = {
+        {"click on Alle",
+         [](TForm1& f) {
+             QTest::mouseClick(f.CBAlle, Qt::LeftButton, {}, f.CBAlle->rect().center());
+         }},
+        {"click on Auch Ableitung",
+         [](TForm1& f) {
+             QTest::mouseClick(f.CBAbleitung, Qt::LeftButton, {}, f.CBAbleitung->rect().center());
+         }},
+        {"Enter in Ex0", [](TForm1& f) { QTest::keyClick(f.Ex0, Qt::Key_Return); }},
+        {"Enter in Ey0", [](TForm1& f) { QTest::keyClick(f.Ey0, Qt::Key_Return); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        erstellen();
+        zeigen();
+        setzeTerm("x");
+        f.ausloesen(*form1);
+        ASSERT_FALSE(aufrufe.empty());
+        EXPECT_FALSE(aufrufe.back().Form1Sichtbar) << "hidden while drawing";
+        EXPECT_TRUE(form1->isVisible());
+        EXPECT_TRUE(form2->isVisible());
+        aufrufe.clear();
+        form2.reset();
+        form1.reset();
+    }
 }
 
 TEST_F(Fenster, MenuEntrySchaubildLeavesTheMainWindowHidden)

@@ -3,7 +3,7 @@
 // first, then each line in white, as the graph window draws it.
 
 #include "platform/PainterCanvas.h"
-#include "plot/ZeichneSchaubild.h"
+#include "tests/support/PlotCall.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,8 +20,7 @@ inline QImage Bildschirmzeichnung(const std::vector<std::string>& zeilen, const 
     canvas.Brush.SetColor(clBlack);
     canvas.Rectangle(0, 0, breite, hoehe);
     for (const auto& zeile : zeilen)
-        ZeichneSchaubild(false, zeile, canvas, TPenStyle::psSolid, 1, clWhite, 0, hoehe, breite, 50,
-                         false, felder);
+        plot({.Zeile = zeile, .Hoehe = hoehe, .Breite = breite}, canvas, felder);
     painter.end();
     return bild;
 }

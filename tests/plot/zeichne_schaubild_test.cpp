@@ -3,7 +3,8 @@
 
 #include "Felder.h"
 #include "evaluator/mathKern.h"
-#include "platform/RecordingCanvas.h"
+#include "tests/support/PlotCall.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,12 +22,9 @@ class ZeichneSchaubildTest : public testing::Test {
 protected:
     void SetUp() override { FehlerText.clear(); }
 
-    // A screen drawing of 1024 x 768 with white lines.
-    void zeichne(const std::string& zeile, bool ableitung = false, TColor farbe = clWhite)
-    {
-        ZeichneSchaubild(ableitung, zeile, canvas, TPenStyle::psSolid, 1, farbe, 0, 768, 1024, 50,
-                         false, felder);
-    }
+    void zeichne(const PlotCall& call) { plot(call, canvas, felder); }
+    // The common case: a white line on the screen.
+    void zeichne(const char* zeile) { zeichne({.Zeile = zeile}); }
 
     std::vector<Operation> alle(Kind kind) const
     {
@@ -191,6 +189,17 @@ TEST_F(ZeichneSchaubildTest, UnitLengthsAndCentreSetLabelsAndAxes)
          {"4", "3", "2", "1", "0", "2", "3", "4", "5", "6", "7"},
          {"L 512,0 512,768", "L 0,448 1024,448"},
          ""},
+        // The y labels follow the y unit length, the x labels the x unit length.
+        {"LEx 1/20, LEy 2",
+         "1/20",
+         "2",
+         "0",
+         "0",
+         {"160", "140", "120", "100", "80", "60", "40", "20", "20", "40", "60", "80", "100", "120",
+          "140", "160"},
+         {"2,5", "2", "1,5", "1", "0,5", "0,5", "1", "1,5", "2", "2,5", "3"},
+         standardAchsen,
+         ""},
         {"origin beyond the extended range", "1e4000", "1", "1e4000", "0",
          std::vector<std::string>(16, "0"), standardY, standardAchsen, ""},
     };
@@ -214,8 +223,13 @@ TEST_F(ZeichneSchaubildTest, UnitLengthsAndCentreSetLabelsAndAxes)
 TEST_F(ZeichneSchaubildTest, PaperFrameWithOffsetKeepsGridAndPixelMappingApart)
 {
     // Grid lines use "div", labels and axes the rounded mapping.
-    ZeichneSchaubild(false, "0", canvas, TPenStyle::psSolid, 2, clBlack, 80, 351, 632, 100, false,
-                     felder);
+    zeichne({.Zeile = "0",
+             .StiftBreite = 2,
+             .Farbe = clBlack,
+             .Links = 80,
+             .Hoehe = 351,
+             .Breite = 632,
+             .ProEinheit = 100});
     const auto gitter = gitterlinien();
     ASSERT_EQ(gitter.size(), 30u);
     EXPECT_EQ(gitter[1].a, (TPoint{119, 0})); // 632 div 16 = 39
@@ -371,7 +385,7 @@ TEST_F(ZeichneSchaubildTest, MovesOutsideTheIntervalBeyondThePixelRangeAreLeftOu
 TEST_F(ZeichneSchaubildTest, DerivativeDrawsOnlyItsCurve)
 {
     canvas.Font.Size = 10;
-    zeichne("x^2", true, clRed);
+    zeichne({.Ableitung = true, .Zeile = "x^2", .Farbe = clRed});
     EXPECT_TRUE(alle(Kind::TextOut).empty());
     EXPECT_TRUE(gitterlinien().empty());
     EXPECT_EQ(kurve(clRed).size(), canvas.operations().size());
@@ -388,15 +402,13 @@ TEST_F(ZeichneSchaubildTest, SamplesPerUnitSetTheNumberOfLines)
 {
     for (int n : {1, 50, 100}) {
         canvas.clear();
-        ZeichneSchaubild(true, "x", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, n, false,
-                         felder);
+        zeichne({.Ableitung = true, .Zeile = "x", .ProEinheit = n});
         EXPECT_EQ(kurvenLinien().size(), 16u * n) << n;
     }
     // Without a positive density nothing is sampled after the start.
     for (int n : {0, -3}) {
         canvas.clear();
-        ZeichneSchaubild(true, "x^2/4", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, n,
-                         false, felder);
+        zeichne({.Ableitung = true, .Zeile = "x^2/4", .ProEinheit = n});
         ASSERT_EQ(canvas.operations().size(), 1u) << n;
         EXPECT_EQ(canvas.operations()[0].a, (TPoint{0, 640})); // slope -4 at x = -8
     }
@@ -405,8 +417,7 @@ TEST_F(ZeichneSchaubildTest, SamplesPerUnitSetTheNumberOfLines)
 TEST_F(ZeichneSchaubildTest, CurvePenAndStateLeftBehind)
 {
     const TColor hellblau = RGB(117, 207, 255);
-    ZeichneSchaubild(false, "x", canvas, TPenStyle::psDot, 2, hellblau, 0, 768, 1024, 50, false,
-                     felder);
+    zeichne({.StiftStil = TPenStyle::psDot, .StiftBreite = 2, .Farbe = hellblau});
     EXPECT_EQ(gitterlinien().front().pen.Color, clSilver); // not white: the silver grid
     // -8 at u = -8 lies beyond the frame but within 8: it is moved to.
     const auto k = kurve(hellblau);
@@ -431,8 +442,13 @@ TEST_F(ZeichneSchaubildTest, CaptionOnlyWithMitTerm)
 {
     felder.ComboBox1 = "1/3*x^3-3*x";
     // Round(626 * 0.25) = Round(156.5) = 156: the half goes to the even pixel.
-    ZeichneSchaubild(false, "x", canvas, TPenStyle::psSolid, 2, clBlack, 80, 351, 626, 100, true,
-                     felder);
+    zeichne({.StiftBreite = 2,
+             .Farbe = clBlack,
+             .Links = 80,
+             .Hoehe = 351,
+             .Breite = 626,
+             .ProEinheit = 100,
+             .MitTerm = true});
     const auto mitTerm = alle(Kind::TextOut);
     ASSERT_FALSE(mitTerm.empty());
     EXPECT_EQ(mitTerm.back().text, "f(x)=1/3*x^3-3*x");
@@ -443,8 +459,7 @@ TEST_F(ZeichneSchaubildTest, CaptionOnlyWithMitTerm)
 
     // The current term, not the line drawn; also on a derivative.
     canvas.clear();
-    ZeichneSchaubild(true, "x^2", canvas, TPenStyle::psSolid, 1, clBlack, 0, 768, 1024, 50, true,
-                     felder);
+    zeichne({.Ableitung = true, .Zeile = "x^2", .Farbe = clBlack, .MitTerm = true});
     ASSERT_EQ(alle(Kind::TextOut).size(), 1u);
     EXPECT_EQ(alle(Kind::TextOut)[0].text, "f(x)=1/3*x^3-3*x");
     EXPECT_EQ(alle(Kind::TextOut)[0].a, (TPoint{256, 38}));
@@ -463,8 +478,7 @@ TEST_F(ZeichneSchaubildTest, ReadsBoundsThenFieldsAtEveryCall)
     felder.Ex0 = "e";
     felder.Ey0 = "f";
     felder.ComboBox1 = "x";
-    ZeichneSchaubild(false, "x [a;b]", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, 50,
-                     true, felder);
+    zeichne({.Zeile = "x [a;b]", .MitTerm = true});
     EXPECT_EQ(FehlerText, "Syntaxf. in f");
     const std::vector<std::string> reihenfolge = {"ELEx", "ELEy", "Ex0", "Ey0", "ComboBox1"};
     EXPECT_EQ(felder.gelesen, reihenfolge);
@@ -476,8 +490,7 @@ TEST_F(ZeichneSchaubildTest, ReadsBoundsThenFieldsAtEveryCall)
     felder.Ex0 = "0";
     felder.Ey0 = "0";
     FehlerText.clear();
-    ZeichneSchaubild(false, "x [a;b]", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, 50,
-                     false, felder);
+    zeichne("x [a;b]");
     EXPECT_EQ(FehlerText, "Syntaxf. in b");
     EXPECT_EQ(felder.gelesen.size(), 4u);
 }
@@ -514,6 +527,9 @@ TEST_F(ZeichneSchaubildTest, CircleLinesDrawOneDisc)
         {"Kreis 1 2 1/2 [3;4]", "1", {544, 288}, {608, 224}, clWhite},
         {"Kreis", "1", {512, 384}, {512, 384}, clWhite},
         {"Kreis  1,5 0 1/10 clred", "1", {602, 390}, {614, 378}, clRed},
+        // "clred" anywhere makes the disc red: further on, or as the radius (0).
+        {"Kreis 1 2 1/2 0 clred", "1", {544, 288}, {608, 224}, clRed},
+        {"Kreis 1 2 clred", "1", {576, 256}, {576, 256}, clRed},
         {"Kreis 0 0 1e7", "1", {-639999488, 640000384}, {640000512, -639999616}, clWhite},
     };
     for (const auto& f : faelle) {
@@ -522,8 +538,7 @@ TEST_F(ZeichneSchaubildTest, CircleLinesDrawOneDisc)
         canvas.Pen.Style = TPenStyle::psDot; // the outline keeps the canvas's style
         felder.ELEx = f.LEx;
         for (bool ableitung : {false, true}) {
-            ZeichneSchaubild(ableitung, f.zeile, canvas, TPenStyle::psSolid, 2, clWhite, 0, 768,
-                             1024, 50, true, felder);
+            zeichne({.Ableitung = ableitung, .Zeile = f.zeile, .StiftBreite = 2, .MitTerm = true});
         }
         const auto& ops = canvas.operations();
         ASSERT_EQ(ops.size(), 2u); // nothing but the disc, also for a derivative

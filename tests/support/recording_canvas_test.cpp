@@ -1,4 +1,4 @@
-#include "platform/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/RecordingCanvas.h"
+#include "tests/support/RecordingCanvas.h"
 
 void RecordingCanvas::record(Kind kind, TPoint a, TPoint b, const std::string& text)
 {

@@ -1,47 +1,53 @@
-#include "Fenster.h"
+// The graph window against a fake main window.
+#include "FakeHauptfenster.h"
 
 #include "evaluator/mathKern.h"
-#include "platform/RecordingCanvas.h"
-#include "plot/BildFarbe.h"
+#include "platform/MessageBox.h"
+#include "plot/Unit2.h"
 
 #include <QPushButton>
+#include <QTest>
 
-TEST(BildFarbe, ExchangesBlackAndWhiteAndPaintsDerivativesRed)
-{
-    struct Case {
-        bool ableitung;
-        TColor farbe;
-        TColor ergebnis;
-    };
-    const Case cases[] = {
-        {false, clBlack, clWhite},   {false, clWhite, clBlack},
-        {false, Hellblau, Hellblau}, {false, clRed, clRed},
-        {true, clBlack, clRed},      {true, clWhite, clRed},
-        {true, Hellblau, clRed},     {false, RGB(1, 0, 0), RGB(1, 0, 0)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BildFarbe(c.ableitung, c.farbe), c.ergebnis) << c.ableitung << " " << c.farbe;
-}
+#include <gtest/gtest.h>
 
-TEST(BildFuellen, FillsWithASolidBrushOutlinedByTheCurrentPen)
-{
-    RecordingCanvas canvas;
-    canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.Pen = {clWhite, TPenStyle::psSolid, 1};
-    BildFuellen(clBlack, 768, 1024, canvas);
-    ASSERT_EQ(canvas.operations().size(), 1u);
-    const auto& op = canvas.operations()[0];
-    EXPECT_EQ(op.kind, RecordingCanvas::Kind::Rectangle);
-    EXPECT_EQ(op.a, (TPoint{0, 0}));
-    EXPECT_EQ(op.b, (TPoint{1024, 768}));
-    EXPECT_EQ(op.brush.Color, clBlack);
-    EXPECT_EQ(op.brush.Style, TBrushStyle::bsSolid);
-    EXPECT_EQ(op.pen.Color, clWhite);
-}
+#include <memory>
 
-TEST_F(Fenster, GraphWindowIsBorderlessOverTheWholeScreen)
+namespace {
+
+class Grafikfenster : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        HinweisGezeigt = false;
+        vorigeMeldung =
+            replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
+        form2 = std::make_unique<TForm2>(form1);
+    }
+
+    void TearDown() override
+    {
+        form2.reset();
+        replaceMessageShower(vorigeMeldung);
+    }
+
+    // One drawing of the term as the main window's draw command makes it.
+    void zeichnen(const std::string& term)
+    {
+        form1.ComboBox1 = term;
+        form2->SchaubildVorbereiten(clBlack);
+        form2->SchaubildZeichnen(false, term, TPenStyle::psSolid, clBlack, 50, false);
+    }
+
+    FakeHauptfenster form1;
+    std::unique_ptr<TForm2> form2;
+    std::vector<std::string> meldungen;
+    MessageShower vorigeMeldung;
+};
+
+} // namespace
+
+TEST_F(Grafikfenster, IsBorderlessOverTheWholeScreen)
 {
-    erstellen();
     EXPECT_EQ(form2->windowTitle(), "Schaubild");
     EXPECT_TRUE(form2->windowFlags() & Qt::FramelessWindowHint);
     // Focused, a borderless screen-sized window is lifted above the main window.
@@ -73,37 +79,32 @@ TEST_F(Fenster, GraphWindowIsBorderlessOverTheWholeScreen)
          {static_cast<QWidget*>(form2->Image2), static_cast<QWidget*>(form2->Button1),
           static_cast<QWidget*>(form2->Button2), static_cast<QWidget*>(form2->Button3)})
         EXPECT_TRUE(verborgen->isHidden());
+    EXPECT_TRUE(form1.aufrufe.empty());
 }
 
-TEST_F(Fenster, DrawingShowsTheGraphWindowWithXAtTheTopRight)
+TEST_F(Grafikfenster, DrawingShowsItWithXAtTheTopRightAndHidesTheMainWindow)
 {
-    erstellen();
-    zeigen();
-    setzeTerm("x");
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    zeichnen("x");
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(form2->Bx->geometry(), QRect(1008, 0, 16, 16));
     EXPECT_TRUE(form2->Bx->isVisible());
     EXPECT_EQ(form2->Image1->Picture.size(), QSize(1024, 768));
+    // The term joins the list first; the main window is hidden after each step.
+    EXPECT_EQ(form1.aufrufe,
+              (std::vector<std::string>{"ListeErgaenzen x", "Verbergen", "Verbergen"}));
 }
 
-TEST_F(Fenster, DrawingEmptiesTheLastErrorFirst)
+TEST_F(Grafikfenster, DrawingEmptiesTheLastErrorFirst)
 {
-    erstellen();
-    zeigen();
     FehlerText = "alter Fehler";
-    setzeTerm("x");
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    form2->SchaubildVorbereiten(clBlack);
     EXPECT_EQ(FehlerText, "");
 }
 
-TEST_F(Fenster, RealPlotRoutineDrawsTheCurveOnTheImage)
+TEST_F(Grafikfenster, PlotRoutineDrawsTheCurveOnTheImage)
 {
-    erstellen(false);
-    zeigen();
-    setzeTerm("x");
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    zeichnen("x");
     const QImage& bild = form2->Image1->Picture;
     // The curve through M(0|0) and (1|1), white on black; axes in the grey of a white line.
     EXPECT_EQ(bild.pixel(576, 320), qRgb(255, 255, 255));
@@ -112,72 +113,49 @@ TEST_F(Fenster, RealPlotRoutineDrawsTheCurveOnTheImage)
     EXPECT_EQ(bild.pixel(300, 384), qRgb(133, 133, 133));
 }
 
-TEST_F(Fenster, CanvasKeepsItsPenFromOneDrawingToTheNext)
+TEST_F(Grafikfenster, CanvasKeepsItsPenFromOneDrawingToTheNext)
 {
-    erstellen(false);
-    zeigen();
-    setzeTerm("x");
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    zeichnen("x");
     // The fill of the first drawing is outlined in the fresh canvas's black pen.
     EXPECT_EQ(form2->Image1->Picture.pixel(0, 200), qRgb(0, 0, 0));
-    setzeTerm("Kreis");
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    zeichnen("Kreis");
     // The next fill is outlined with the pen the last line left: the white curve pen.
     EXPECT_EQ(form2->Image1->Picture.pixel(0, 200), qRgb(255, 255, 255));
     EXPECT_EQ(form2->Image1->Picture.pixel(1, 200), qRgb(0, 0, 0));
 }
 
-TEST_F(Fenster, ClicksOnTheGraphHideAndShowTheMainWindow)
+TEST_F(Grafikfenster, ClicksOnTheGraphHideAndShowTheMainWindow)
 {
-    erstellen();
-    zeigen();
-    setzeTerm("x");
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
-    const size_t gezeichnet = aufrufe.size();
+    zeichnen("x");
+    form1.Anzeigen();
+    form1.aufrufe.clear();
     const QImage vorher = form2->Image1->Picture;
 
     QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_FALSE(form1->isVisible());
+    EXPECT_FALSE(form1.sichtbar);
     QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(700, 100));
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->pos(), QPoint(318, 163));
+    EXPECT_TRUE(form1.sichtbar);
+    // Shown where it was, without a drawing.
+    EXPECT_EQ(form1.aufrufe, (std::vector<std::string>{"Verbergen", "Anzeigen"}));
     EXPECT_TRUE(form2->isVisible());
-    EXPECT_EQ(aufrufe.size(), gezeichnet);
     EXPECT_EQ(form2->Image1->Picture, vorher);
 }
 
-TEST_F(Fenster, ClickOnTheGraphAfterTheMenuEntryBringsTheMainWindowBackInPlace)
+TEST_F(Grafikfenster, XShowsTheMainWindowTopLeftWithItsNoteOnlyOnce)
 {
-    erstellen();
-    zeigen();
-    form1->Schaubild1->trigger();
-    ASSERT_FALSE(form1->isVisible());
-    QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->pos(), QPoint(318, 163));
-}
-
-TEST_F(Fenster, XShowsTheMainWindowTopLeftWithItsNoteOnlyOnce)
-{
-    erstellen();
-    zeigen();
-    form1->Schaubild1->trigger();
-    ASSERT_FALSE(form1->isVisible());
+    zeichnen("x");
+    form1.aufrufe.clear();
 
     QTest::mouseClick(form2->Bx, Qt::LeftButton);
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(form1->pos(), QPoint(0, 0));
+    EXPECT_EQ(form1.aufrufe, (std::vector<std::string>{"Anzeigen", "Verschieben 0 0"}));
     EXPECT_EQ(meldungen,
               std::vector<std::string>{"Das Men\xFC wird mit \"KLick auf beliebige Stelle des "
                                        "Schaubildes\" an der alten Stelle eingeblendet."});
     EXPECT_TRUE(HinweisGezeigt);
 
-    form1->hide();
+    form1.Verbergen();
+    form1.aufrufe.clear();
     QTest::mouseClick(form2->Bx, Qt::LeftButton);
-    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(form1.aufrufe, (std::vector<std::string>{"Anzeigen", "Verschieben 0 0"}));
     EXPECT_EQ(meldungen.size(), 1u);
-
-    // The main window stays where X put it, also across drawings.
-    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
-    EXPECT_EQ(form1->pos(), QPoint(0, 0));
 }

@@ -63,7 +63,8 @@ TEST(RunCommand, APlatformErrorEndsTheCommandAndShowsInTheErrorBox)
     replaceErrorShower(vorherFehler);
     replaceMessageShower(vorherMeldung);
     EXPECT_EQ(schritte, (std::vector<int>{1, 3}));
-    EXPECT_EQ(fehler, std::vector<std::string>{"Gleitkomma\xFC"
-                                               "berlauf"});
+    EXPECT_EQ(fehler,
+              std::vector<std::string>{"Gleitkomma\xFC"
+                                       "berlauf"});
     EXPECT_TRUE(meldungen.empty());
 }

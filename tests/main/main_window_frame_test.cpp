@@ -1,0 +1,63 @@
+// The main window under a window manager on a private X server: its designed
+// size is its outer size, frame included, as the window manager draws it.
+#include "Fenster.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The rectangle of the window manager's frame around the window, read from
+// the X server: the outermost ancestor below the root window.
+QRect rahmenBeimServer(const QWidget& fenster)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11->connection();
+    xcb_window_t w = static_cast<xcb_window_t>(fenster.winId());
+    for (;;) {
+        auto* baum = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!baum)
+            return {};
+        const bool ganzOben = baum->parent == baum->root;
+        const xcb_window_t eltern = baum->parent;
+        std::free(baum);
+        if (ganzOben)
+            break;
+        w = eltern;
+    }
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    if (!g)
+        return {};
+    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return r;
+}
+
+const QSize Entworfen(397, 98);
+
+} // namespace
+
+TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
+{
+    erstellen();
+    zeigen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }))
+        << "frame " << rahmenBeimServer(*form1).width() << " x "
+        << rahmenBeimServer(*form1).height();
+    const QMargins rahmen = form1->windowHandle()->frameMargins();
+    EXPECT_GT(rahmen.top(), 0) << "a title bar";
+    EXPECT_EQ(form1->size(), Entworfen.shrunkBy(rahmen)) << "the inside is what remains";
+    EXPECT_EQ(form1->frameGeometry(), QRect(QPoint(318, 163), Entworfen));
+    EXPECT_EQ(rahmenBeimServer(*form1).topLeft(), QPoint(318, 163));
+
+    // Hidden for a drawing and shown again, it keeps its size.
+    form1->Verbergen();
+    form1->Anzeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    QTest::qWait(200);
+    EXPECT_EQ(rahmenBeimServer(*form1).size(), Entworfen);
+    EXPECT_EQ(form1->size(), Entworfen.shrunkBy(rahmen));
+}
