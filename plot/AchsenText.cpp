@@ -1,12 +1,14 @@
 #include "plot/AchsenText.h"
 
+#include "evaluator/DezimalZiffern.h"
 #include "platform/DecimalSeparator.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace {
+
+constexpr int Alle = std::numeric_limits<int>::max();
 
 int Nachkommastellen(double Schritt)
 {
@@ -27,50 +29,18 @@ int Nachkommastellen(double Schritt)
     return 7; // smaller and negative steps
 }
 
-// Rounds a positive finite value to the given decimals, halves away from zero,
-// on its 15-digit decimal form: 0.125 gives 0.13 and 0.35 gives 0.4, as a
-// reader rounds what the label would show.
-std::string Dezimal(double Wert, int Stellen)
+// Without exponent and thousands separator.
+std::string Festkomma(const Dezimalzahl& Zahl)
 {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.14e", Wert);
-    std::string ziffern = std::string(1, puffer[0]) + std::string(puffer + 2, 14);
-    int vorKomma = std::atoi(puffer + 17) + 1; // digits before the decimal point
-
-    const int behalten = vorKomma + Stellen;
-    if (behalten < 0)
+    const std::string& z = Zahl.Ziffern;
+    if (z.empty())
         return "0";
-    if (behalten < int(ziffern.size())) {
-        const bool aufrunden = ziffern[behalten] >= '5';
-        ziffern.resize(behalten);
-        if (aufrunden) {
-            int i = behalten - 1;
-            while (i >= 0 && ziffern[i] == '9')
-                ziffern[i--] = '0';
-            if (i >= 0) {
-                ziffern[i] += 1;
-            } else {
-                ziffern.insert(ziffern.begin(), '1');
-                vorKomma += 1;
-            }
-        }
-    }
-
-    std::string ganz = "0";
-    std::string bruch;
-    if (vorKomma > 0) {
-        ganz = ziffern.substr(0, vorKomma);
-        ganz.append(vorKomma - ganz.size(), '0');
-        if (int(ziffern.size()) > vorKomma)
-            bruch = ziffern.substr(vorKomma);
-    } else {
-        bruch = std::string(-vorKomma, '0') + ziffern;
-    }
-    if (int(bruch.size()) > Stellen)
-        bruch.resize(Stellen);
-    while (!bruch.empty() && bruch.back() == '0')
-        bruch.pop_back();
-    return bruch.empty() ? ganz : ganz + decimalSeparator() + bruch;
+    if (Zahl.Punkt <= 0)
+        return "0" + std::string(1, decimalSeparator()) + std::string(-Zahl.Punkt, '0') + z;
+    const auto ganz = static_cast<std::size_t>(Zahl.Punkt);
+    if (z.size() <= ganz)
+        return z + std::string(ganz - z.size(), '0');
+    return z.substr(0, ganz) + decimalSeparator() + z.substr(ganz);
 }
 
 } // namespace
@@ -84,7 +54,7 @@ std::string AchsenText(Extended Wert, Extended Schritt)
         return "NAN";
     if (std::isinf(wert))
         return "INF";
-    if (wert == 0)
-        return "0";
-    return Dezimal(wert, Nachkommastellen(schritt));
+    // Halves go up on the value's 15-digit form: 0.125 gives 0.13 and 0.35 gives 0.4.
+    const Dezimalzahl kurz = Gerundet(ExaktDezimal(wert), 15, Alle, Halbe::ZurGeraden);
+    return Festkomma(Gerundet(kurz, Alle, Nachkommastellen(schritt), Halbe::WegVonNull));
 }

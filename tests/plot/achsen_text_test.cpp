@@ -1,54 +1,64 @@
 #include "plot/AchsenText.h"
 
 #include "platform/DecimalSeparator.h"
+#include "tests/support/TestLocales.h"
 
 #include <gtest/gtest.h>
 
-TEST(AchsenText, FormatsTheAbsoluteValueWithTheDecimalsTheStepCallsFor)
+namespace {
+
+struct Beschriftung {
+    Extended wert;
+    Extended schritt;
+    const char* text;
+};
+
+const Beschriftung Beschriftungen[] = {
+    {8, 1, "8"},
+    {-8, 1, "8"},
+    {0, 1, "0"},
+    {-0.0L, 1, "0"},
+    {-16, 2, "16"},
+    {2.5L, 2.5L, "2,5"},
+    // Pattern by step, at each boundary.
+    {12.34L, 10.0001L, "12"},
+    {12.34L, 10, "12,3"},
+    {1.234L, 1.0001L, "1,2"},
+    {1.234L, 1, "1,23"},
+    {1.2345L, 0.1L, "1,235"},
+    {1.23456L, 0.01L, "1,2346"},
+    {1.234567L, 0.001L, "1,23457"},
+    {1.2345678L, 0.0001L, "1,234568"},
+    {1.23456789L, 0.00001L, "1,2345679"},
+    {1.0L / 3, -1, "0,3333333"},
+    {1e-9L, 1e-9L, "0"},
+    // Halves go up, on the value as written in decimals.
+    {0.125L, 0.125L, "0,13"},
+    {12.5L, 12.5L, "13"},
+    {0.35L, 5, "0,4"},
+    {1.25L, 2, "1,3"},
+    // Trailing zeros and carries.
+    {0.5L, 0.5L, "0,5"},
+    {3, 0.5L, "3"},
+    {9.996L, 1, "10"},
+    {0.96L, 5, "1"},
+    {0.04L, 20, "0"},
+    {0.5L, 20, "1"},
+    {1e20L, 1e20L, "100000000000000000000"},
+    {123456789012345678.0L, 100, "123456789012346000"},
+    {30, 4, "30"},
+};
+
+void pruefeBeschriftungen()
 {
-    const struct {
-        Extended wert;
-        Extended schritt;
-        const char* text;
-    } faelle[] = {
-        {8, 1, "8"},
-        {-8, 1, "8"},
-        {0, 1, "0"},
-        {-0.0L, 1, "0"},
-        {-16, 2, "16"},
-        {2.5L, 2.5L, "2,5"},
-        // Pattern by step, at each boundary.
-        {12.34L, 10.0001L, "12"},
-        {12.34L, 10, "12,3"},
-        {1.234L, 1.0001L, "1,2"},
-        {1.234L, 1, "1,23"},
-        {1.2345L, 0.1L, "1,235"},
-        {1.23456L, 0.01L, "1,2346"},
-        {1.234567L, 0.001L, "1,23457"},
-        {1.2345678L, 0.0001L, "1,234568"},
-        {1.23456789L, 0.00001L, "1,2345679"},
-        {1.0L / 3, -1, "0,3333333"},
-        {1e-9L, 1e-9L, "0"},
-        // Halves go up, on the value as written in decimals.
-        {0.125L, 0.125L, "0,13"},
-        {12.5L, 12.5L, "13"},
-        {0.35L, 5, "0,4"},
-        {1.25L, 2, "1,3"},
-        // Trailing zeros and carries.
-        {0.5L, 0.5L, "0,5"},
-        {3, 0.5L, "3"},
-        {9.996L, 1, "10"},
-        {0.96L, 5, "1"},
-        {0.04L, 20, "0"},
-        {0.5L, 20, "1"},
-        {1e20L, 1e20L, "100000000000000000000"},
-        {123456789012345678.0L, 100, "123456789012346000"},
-        {30, 4, "30"},
-    };
-    for (const auto& f : faelle)
+    for (const auto& f : Beschriftungen)
         EXPECT_EQ(AchsenText(f.wert, f.schritt), f.text)
             << double(f.wert) << " " << double(f.schritt);
 }
+
+} // namespace
+
+TEST(AchsenText, FormatsTheAbsoluteValueWithTheDecimalsTheStepCallsFor) { pruefeBeschriftungen(); }
 
 TEST(AchsenText, UsesTheUsersDecimalSeparator)
 {
@@ -62,4 +72,15 @@ TEST(AchsenText, ValuesBeyondTheDoubleRangeShowAsInfinite)
 {
     EXPECT_EQ(AchsenText(1e400L, 1e400L), "INF");
     EXPECT_EQ(AchsenText(-1e400L, 1), "INF");
+}
+
+// QApplication sets the C library's locale from the environment: the labels
+// stay the same, also where its decimal separator takes two bytes (ps_AF).
+TEST(AchsenText, IgnoresTheProgramsLocale)
+{
+    for (const char* quelle : {"de_DE", "en_US", "ps_AF"}) {
+        SCOPED_TRACE(quelle);
+        const ProgramLocale locale(testLocale(quelle));
+        pruefeBeschriftungen();
+    }
 }
