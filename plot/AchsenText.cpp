@@ -10,23 +10,26 @@ namespace {
 
 constexpr int Alle = std::numeric_limits<int>::max();
 
+// Schritt > 10^k for a positive Schritt; 10^k is 0.1 × 10^(k+1).
+bool UeberZehnHoch(const Dezimalzahl& Schritt, int k)
+{
+    return Schritt.Punkt > k + 1 || (Schritt.Punkt == k + 1 && Schritt.Ziffern != "1");
+}
+
+// The table's limits are the decimals 10, 1, 0.1 ... 0.00001. The double
+// nearest 0.1 lies above 0.1 and must count as above it, so the step is
+// compared on its exact digits, not with double constants.
 int Nachkommastellen(double Schritt)
 {
-    if (Schritt > 10)
+    if (!(Schritt > 0))
+        return 7; // negative steps, and zero
+    if (std::isinf(Schritt))
         return 0;
-    if (Schritt > 1)
-        return 1;
-    if (Schritt > 0.1)
-        return 2;
-    if (Schritt > 0.01)
-        return 3;
-    if (Schritt > 0.001)
-        return 4;
-    if (Schritt > 0.0001)
-        return 5;
-    if (Schritt > 0.00001)
-        return 6;
-    return 7; // smaller and negative steps
+    const Dezimalzahl schritt = ExaktDezimal(Schritt);
+    for (int stellen = 0; stellen < 7; ++stellen)
+        if (UeberZehnHoch(schritt, 1 - stellen))
+            return stellen;
+    return 7;
 }
 
 // Without exponent and thousands separator.

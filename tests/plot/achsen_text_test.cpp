@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct Beschriftung {
@@ -20,16 +22,25 @@ const Beschriftung Beschriftungen[] = {
     {-0.0L, 1, "0"},
     {-16, 2, "16"},
     {2.5L, 2.5L, "2,5"},
-    // Pattern by step, at each boundary.
+    // Pattern by step, on both sides of each limit. The limits are decimals:
+    // the double nearest 0.1 lies above 0.1, and the one just below it not.
     {12.34L, 10.0001L, "12"},
     {12.34L, 10, "12,3"},
     {1.234L, 1.0001L, "1,2"},
     {1.234L, 1, "1,23"},
-    {1.2345L, 0.1L, "1,235"},
-    {1.23456L, 0.01L, "1,2346"},
-    {1.234567L, 0.001L, "1,23457"},
-    {1.2345678L, 0.0001L, "1,234568"},
-    {1.23456789L, 0.00001L, "1,2345679"},
+    {1.23456789L, 0.1, "1,23"},
+    {1.23456789L, 0.1L, "1,23"},
+    {1.23456789L, std::nextafter(0.1, 0.0), "1,235"},
+    {1.23456789L, 0.01, "1,235"},
+    {1.23456789L, std::nextafter(0.01, 0.0), "1,2346"},
+    {1.23456789L, 0.001, "1,2346"},
+    {1.23456789L, std::nextafter(0.001, 0.0), "1,23457"},
+    {1.23456789L, 0.0001, "1,23457"},
+    {1.23456789L, std::nextafter(0.0001, 0.0), "1,234568"},
+    {1.23456789L, 0.00001, "1,234568"},
+    {1.23456789L, std::nextafter(0.00001, 0.0), "1,2345679"},
+    {1.23456789L, 0, "1,2345679"},
+    {1.23456789L, 1e400L, "1"},
     {1.0L / 3, -1, "0,3333333"},
     {1e-9L, 1e-9L, "0"},
     // Halves go up, on the value as written in decimals.
