@@ -57,7 +57,8 @@ std::string AchsenText(Extended Wert, Extended Schritt)
         return "NAN";
     if (std::isinf(wert))
         return "INF";
-    // Halves go up on the value's 15-digit form: 0.125 gives 0.13 and 0.35 gives 0.4.
-    const Dezimalzahl kurz = Gerundet(ExaktDezimal(wert), 15, Alle, Halbe::ZurGeraden);
-    return Festkomma(Gerundet(kurz, Alle, Nachkommastellen(schritt), Halbe::WegVonNull));
+    // Rounded on all digits of the value, so long labels keep theirs; exact
+    // halves go up: 0.125 gives 0.13, while 0.35, a little less in binary, gives 0.3.
+    return Festkomma(
+        Gerundet(ExaktDezimal(wert), Alle, Nachkommastellen(schritt), Halbe::WegVonNull));
 }

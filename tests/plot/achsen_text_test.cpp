@@ -43,11 +43,18 @@ const Beschriftung Beschriftungen[] = {
     {1.23456789L, 1e400L, "1"},
     {1.0L / 3, -1, "0,3333333"},
     {1e-9L, 1e-9L, "0"},
-    // Halves go up, on the value as written in decimals.
+    // Rounded on the exact binary value: exact halves go up, and decimal
+    // halves that lie a little below in binary go down.
     {0.125L, 0.125L, "0,13"},
     {12.5L, 12.5L, "13"},
-    {0.35L, 5, "0,4"},
+    {-2.5L, 12.5L, "3"},
     {1.25L, 2, "1,3"},
+    {0.35L, 5, "0,3"},      // 0.34999999999999997779...
+    {2.675L, 0.5L, "2,67"}, // 2.67499999999999982236...
+    {0.45L, 5, "0,5"},      // 0.45000000000000001110...
+    // Every digit the pattern asks for, also beyond fifteen.
+    {123456789.1234567L, 1e-9L, "123456789,1234567"},
+    {98765432109.87654L, 0.00001L, "98765432109,876541"}, // ...87654113769531
     // Trailing zeros and carries.
     {0.5L, 0.5L, "0,5"},
     {3, 0.5L, "3"},
@@ -56,7 +63,7 @@ const Beschriftung Beschriftungen[] = {
     {0.04L, 20, "0"},
     {0.5L, 20, "1"},
     {1e20L, 1e20L, "100000000000000000000"},
-    {123456789012345678.0L, 100, "123456789012346000"},
+    {123456789012345678.0L, 100, "123456789012345680"}, // the double nearest
     {30, 4, "30"},
 };
 
