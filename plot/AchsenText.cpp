@@ -16,7 +16,7 @@ bool UeberZehnHoch(const Dezimalzahl& Schritt, int k)
     return Schritt.Punkt > k + 1 || (Schritt.Punkt == k + 1 && Schritt.Ziffern != "1");
 }
 
-// The table's limits are the decimals 10, 1, 0.1 ... 0.00001. The double
+// The limits between the patterns are the decimals 10, 1, 0.1 ... 0.00001. The double
 // nearest 0.1 lies above 0.1 and must count as above it, so the step is
 // compared on its exact digits, not with double constants.
 int Nachkommastellen(double Schritt)
