@@ -141,11 +141,13 @@ void TForm1::FelderAnlegen()
          {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ELEx),
           static_cast<QWidget*>(ELEy), static_cast<QWidget*>(Ex0), static_cast<QWidget*>(Ey0)})
         feld->installEventFilter(this);
+    // Each trigger is a command of its own: an error ends it in the error box.
+    const auto zeichnen = [this] { runCommand([this] { Schaubild1Click(nullptr); }); };
     // A list item chosen by the user; setting the index from code does not draw.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { Schaubild1Click(nullptr); });
+    connect(ComboBox1, &QComboBox::activated, this, zeichnen);
     // toggled, not clicked: a box set from code to the other state draws too.
-    connect(CBAbleitung, &QCheckBox::toggled, this, [this] { Schaubild1Click(nullptr); });
-    connect(CBAlle, &QCheckBox::toggled, this, [this] { Schaubild1Click(nullptr); });
+    connect(CBAbleitung, &QCheckBox::toggled, this, zeichnen);
+    connect(CBAlle, &QCheckBox::toggled, this, zeichnen);
 }
 
 void TForm1::Schaubild1Click(QObject* Sender)
@@ -272,12 +274,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         GroesseMitRahmen();
         FormPaint();
     } else if (isEnterKey(event)) {
-        if (watched == ELEx)
-            ELExKeyDown();
-        else if (watched == ELEy)
-            ELEyKeyDown();
-        else if (watched == ComboBox1 || watched == Ex0 || watched == Ey0)
-            Schaubild1Click(nullptr);
+        runCommand([this, watched] {
+            if (watched == ELEx)
+                ELExKeyDown();
+            else if (watched == ELEy)
+                ELEyKeyDown();
+            else if (watched == ComboBox1 || watched == Ex0 || watched == Ey0)
+                Schaubild1Click(nullptr);
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

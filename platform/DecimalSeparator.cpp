@@ -6,7 +6,15 @@
 
 namespace {
 
-char readFromLocale()
+std::optional<char>& chosen()
+{
+    static std::optional<char> separator;
+    return separator;
+}
+
+} // namespace
+
+char readDecimalSeparator()
 {
     const char* current = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = current ? current : "C";
@@ -21,19 +29,11 @@ char readFromLocale()
     return separator;
 }
 
-std::optional<char>& chosen()
-{
-    static std::optional<char> separator;
-    return separator;
-}
-
-} // namespace
-
 char decimalSeparator()
 {
     auto& separator = chosen();
     if (!separator)
-        separator = readFromLocale();
+        separator = readDecimalSeparator();
     return *separator;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The decimal separator of the user's number settings.
 
-// Read once from the C library's locale (LC_NUMERIC as LC_ALL, LC_NUMERIC or
-// LANG set it); '.' when that locale is not available.
+// Read once with readDecimalSeparator, on first use.
 char decimalSeparator();
+
+// The separator of the locale that the environment selects for numbers
+// (LC_ALL, LC_NUMERIC or LANG), read afresh; '.' when that locale is not
+// available or its separator takes more than one byte.
+char readDecimalSeparator();
 
 // Replaces the separator for the rest of the run; tests use the comma.
 void setDecimalSeparator(char separator);

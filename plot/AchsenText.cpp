@@ -1,76 +1,49 @@
 #include "plot/AchsenText.h"
 
+#include "evaluator/DezimalZiffern.h"
 #include "platform/DecimalSeparator.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 namespace {
 
-int Nachkommastellen(double Schritt)
+constexpr int Alle = std::numeric_limits<int>::max();
+
+// Schritt > 10^k for a positive Schritt; 10^k is 0.1 × 10^(k+1).
+bool UeberZehnHoch(const Dezimalzahl& Schritt, int k)
 {
-    if (Schritt > 10)
-        return 0;
-    if (Schritt > 1)
-        return 1;
-    if (Schritt > 0.1)
-        return 2;
-    if (Schritt > 0.01)
-        return 3;
-    if (Schritt > 0.001)
-        return 4;
-    if (Schritt > 0.0001)
-        return 5;
-    if (Schritt > 0.00001)
-        return 6;
-    return 7; // smaller and negative steps
+    return Schritt.Punkt > k + 1 || (Schritt.Punkt == k + 1 && Schritt.Ziffern != "1");
 }
 
-// Rounds a positive finite value to the given decimals, halves away from zero,
-// on its 15-digit decimal form: 0.125 gives 0.13 and 0.35 gives 0.4, as a
-// reader rounds what the label would show.
-std::string Dezimal(double Wert, int Stellen)
+// The limits between the patterns are the decimals 10, 1, 0.1 ... 0.00001. The double
+// nearest 0.1 lies above 0.1 and must count as above it, so the step is
+// compared on its exact digits, not with double constants.
+int Nachkommastellen(double Schritt)
 {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.14e", Wert);
-    std::string ziffern = std::string(1, puffer[0]) + std::string(puffer + 2, 14);
-    int vorKomma = std::atoi(puffer + 17) + 1; // digits before the decimal point
+    if (!(Schritt > 0))
+        return 7; // negative steps, and zero
+    if (std::isinf(Schritt))
+        return 0;
+    const Dezimalzahl schritt = ExaktDezimal(Schritt);
+    for (int stellen = 0; stellen < 7; ++stellen)
+        if (UeberZehnHoch(schritt, 1 - stellen))
+            return stellen;
+    return 7;
+}
 
-    const int behalten = vorKomma + Stellen;
-    if (behalten < 0)
+// Without exponent and thousands separator.
+std::string Festkomma(const Dezimalzahl& Zahl)
+{
+    const std::string& z = Zahl.Ziffern;
+    if (z.empty())
         return "0";
-    if (behalten < int(ziffern.size())) {
-        const bool aufrunden = ziffern[behalten] >= '5';
-        ziffern.resize(behalten);
-        if (aufrunden) {
-            int i = behalten - 1;
-            while (i >= 0 && ziffern[i] == '9')
-                ziffern[i--] = '0';
-            if (i >= 0) {
-                ziffern[i] += 1;
-            } else {
-                ziffern.insert(ziffern.begin(), '1');
-                vorKomma += 1;
-            }
-        }
-    }
-
-    std::string ganz = "0";
-    std::string bruch;
-    if (vorKomma > 0) {
-        ganz = ziffern.substr(0, vorKomma);
-        ganz.append(vorKomma - ganz.size(), '0');
-        if (int(ziffern.size()) > vorKomma)
-            bruch = ziffern.substr(vorKomma);
-    } else {
-        bruch = std::string(-vorKomma, '0') + ziffern;
-    }
-    if (int(bruch.size()) > Stellen)
-        bruch.resize(Stellen);
-    while (!bruch.empty() && bruch.back() == '0')
-        bruch.pop_back();
-    return bruch.empty() ? ganz : ganz + decimalSeparator() + bruch;
+    if (Zahl.Punkt <= 0)
+        return "0" + std::string(1, decimalSeparator()) + std::string(-Zahl.Punkt, '0') + z;
+    const auto ganz = static_cast<std::size_t>(Zahl.Punkt);
+    if (z.size() <= ganz)
+        return z + std::string(ganz - z.size(), '0');
+    return z.substr(0, ganz) + decimalSeparator() + z.substr(ganz);
 }
 
 } // namespace
@@ -84,7 +57,8 @@ std::string AchsenText(Extended Wert, Extended Schritt)
         return "NAN";
     if (std::isinf(wert))
         return "INF";
-    if (wert == 0)
-        return "0";
-    return Dezimal(wert, Nachkommastellen(schritt));
+    // Rounded on all digits of the value, so long labels keep theirs; exact
+    // halves go up: 0.125 gives 0.13, while 0.35, a little less in binary, gives 0.3.
+    return Festkomma(
+        Gerundet(ExaktDezimal(wert), Alle, Nachkommastellen(schritt), Halbe::WegVonNull));
 }

@@ -18,6 +18,10 @@ struct Rahmen {
     Extended vNull;
 };
 
+// A result of the frame's own arithmetic. One beyond the extended range ends
+// the drawing with "Gleitkommaüberlauf", as the platform's arithmetic would.
+Extended OhneUeberlauf(Extended Wert);
+
 // The curve's value in grid units at the grid coordinate t: the term, or with
 // Ableitung its derivative, at x = (t - uNull) * sx.
 Extended KurvenWert(const Rahmen& R, const std::string& Term, bool Ableitung, Extended t);

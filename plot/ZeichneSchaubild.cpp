@@ -14,7 +14,8 @@ namespace {
 constexpr TColor kGitterZuWeiss = RGB(133, 133, 133);
 
 // The settings of the main window, each read on its own; a product beyond the
-// extended range leaves the origin at its default 0.
+// extended range leaves the origin at its default 0. A scale beyond the range
+// ends the drawing.
 void EinstellungenLesen(const PlotInputs& Eingaben, Rahmen& R)
 {
     const Extended LEx = ZahlWert(Eingaben.ELExText());
@@ -23,8 +24,8 @@ void EinstellungenLesen(const PlotInputs& Eingaben, Rahmen& R)
     R.uNull = std::isfinite(uNull) ? uNull : 0;
     const Extended vNull = -ZahlWert(Eingaben.Ey0Text()) * LEy;
     R.vNull = std::isfinite(vNull) ? vNull : 0;
-    R.sx = LEx == 0 ? 1 : 1 / LEx;
-    R.sy = LEy == 0 ? 1 : 1 / LEy;
+    R.sx = LEx == 0 ? 1 : OhneUeberlauf(1 / LEx);
+    R.sy = LEy == 0 ? 1 : OhneUeberlauf(1 / LEy);
 }
 
 void GitterZeichnen(const Rahmen& R)
@@ -47,7 +48,7 @@ void GitterZeichnen(const Rahmen& R)
     for (int j = -8; j <= 8; ++j) {
         const int spalte = PixelX(R.W, j) + R.L;
         if (j != 0)
-            c.TextOut(spalte, R.H / 2, AchsenText((j - R.uNull) * R.sx, R.sx));
+            c.TextOut(spalte, R.H / 2, AchsenText(OhneUeberlauf((j - R.uNull) * R.sx), R.sx));
         if (j == R.uNull) {
             c.MoveTo(spalte, 0);
             c.LineTo(spalte, R.H);
@@ -56,7 +57,7 @@ void GitterZeichnen(const Rahmen& R)
     for (int j = -5; j <= 6; ++j) {
         const int zeile = PixelY(R.H, j);
         if (j != 0)
-            c.TextOut(R.W / 2 + R.L, zeile, AchsenText((j - R.vNull) * R.sy, R.sy));
+            c.TextOut(R.W / 2 + R.L, zeile, AchsenText(OhneUeberlauf((j - R.vNull) * R.sy), R.sy));
         if (j == R.vNull) {
             c.MoveTo(R.L, zeile);
             c.LineTo(R.L + R.W, zeile);
@@ -75,8 +76,8 @@ void KurveZeichnen(const Rahmen& R, const ZeilenTeile& Teile, bool Ableitung, in
     if (N <= 0)
         return; // no samples without a positive density
 
-    const Extended anfang = Teile.Unten / R.sx + R.uNull;
-    const Extended ende = Teile.Oben / R.sx + R.uNull;
+    const Extended anfang = OhneUeberlauf(OhneUeberlauf(Teile.Unten / R.sx) + R.uNull);
+    const Extended ende = OhneUeberlauf(OhneUeberlauf(Teile.Oben / R.sx) + R.uNull);
     for (long long k = -8LL * N; k <= 8LL * N; ++k) {
         const Extended t = Extended(k) / N;
         if (anfang > t || ende < t) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -43,6 +44,15 @@ TEST(ExaktDezimal, GivesEveryDigitOfTheBinaryValue)
         SCOPED_TRACE(static_cast<double>(f.wert));
         pruefeGleich(ExaktDezimal(f.wert), f.soll);
     }
+}
+
+TEST(ExaktDezimal, RefusesValuesWithoutDigits)
+{
+    EXPECT_THROW(ExaktDezimal(std::numeric_limits<long double>::infinity()), std::invalid_argument);
+    EXPECT_THROW(ExaktDezimal(-std::numeric_limits<long double>::infinity()),
+                 std::invalid_argument);
+    EXPECT_THROW(ExaktDezimal(std::numeric_limits<long double>::quiet_NaN()),
+                 std::invalid_argument);
 }
 
 // The ends of the extended range: thousands of digits, none of them lost.

@@ -1,6 +1,7 @@
 #include "Fenster.h"
 
 #include "platform/Cp1252.h"
+#include "platform/PlatformError.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 #include <functional>
 
@@ -357,6 +360,50 @@ TEST_F(Fenster, MenuEntrySchaubildLeavesTheMainWindowHidden)
     EXPECT_EQ(gezeichneteZeilen(), std::vector<std::string>{"x^2"});
     EXPECT_FALSE(form1->isVisible());
     EXPECT_TRUE(form2->isVisible());
+}
+
+// An overflow in the plot routine ends the drawing with the error box, from
+// every trigger of the main window; the grid drawn before it stays.
+TEST_F(Fenster, OverflowWhileDrawingShowsTheErrorBoxAndKeepsWhatWasDrawn)
+{
+    erstellen(false);
+    zeigen();
+    std::vector<std::string> fehler;
+    const MessageShower vorher =
+        replaceErrorShower([&](const std::string& t) { fehler.push_back(t); });
+    // 1.1e4932 / (1/2) lies beyond the extended range.
+    form1->ELEx->setText("2");
+    form1->ELEy->setText("2");
+    form1->FunktionslisteSetzen({"x", "1,1e4932"});
+    form1->ComboBox1->setCurrentIndex(0);
+    const struct {
+        const char* ausloeser;
+        std::function<void()> tun;
+        QRgb achse = qRgb(133, 133, 133); // the grid beside white lines
+    } faelle[] = {
+        {"list item chosen", [&] { QTest::keyClick(form1->ComboBox1, Qt::Key_Down); }},
+        {"Enter in ComboBox1", [&] { QTest::keyClick(form1->ComboBox1, Qt::Key_Return); }},
+        {"Enter in ELEx", [&] { QTest::keyClick(form1->ELEx, Qt::Key_Return); }},
+        {"Enter in ELEy", [&] { QTest::keyClick(form1->ELEy, Qt::Key_Return); }},
+        {"Enter in Ex0", [&] { QTest::keyClick(form1->Ex0, Qt::Key_Return); }},
+        {"Enter in Ey0", [&] { QTest::keyClick(form1->Ey0, Qt::Key_Return); }},
+        {"Auch Ableitung", [&] { form1->CBAbleitung->setChecked(true); }},
+        // The first line under "Alle" is light blue, its grid clSilver.
+        {"Alle", [&] { form1->CBAlle->setChecked(true); }, qRgb(192, 192, 192)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ausloeser);
+        fehler.clear();
+        form2->Image1->Picture.fill(Qt::red);
+        form1->show();
+        f.tun();
+        EXPECT_EQ(fehler, std::vector<std::string>{GleitkommaueberlaufText});
+        EXPECT_EQ(term(), "1,1e4932");
+        const QImage& bild = form2->Image1->Picture;
+        EXPECT_EQ(bild.pixel(100, 100), qRgb(0, 0, 0)) << "the image was cleared";
+        EXPECT_EQ(bild.pixel(300, 384), f.achse) << "the x-axis stays";
+    }
+    replaceErrorShower(vorher);
 }
 
 TEST_F(Fenster, AlleDrawsEveryListLineFirstInLightBlue)

@@ -3,6 +3,7 @@
 
 #include "Felder.h"
 #include "evaluator/mathKern.h"
+#include "platform/PlatformError.h"
 #include "tests/support/PlotCall.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -199,6 +200,16 @@ TEST_F(ZeichneSchaubildTest, UnitLengthsAndCentreSetLabelsAndAxes)
           "140", "160"},
          {"2,5", "2", "1,5", "1", "0,5", "0,5", "1", "1,5", "2", "2,5", "3"},
          standardAchsen,
+         ""},
+        {"LEx 10, M(0,123|0): steps of 0.1 take two decimals",
+         "10",
+         "1",
+         "0,123",
+         "0",
+         {"0,68", "0,58", "0,48", "0,38", "0,28", "0,18", "0,08", "0,02", "0,22", "0,32", "0,42",
+          "0,52", "0,62", "0,72", "0,82", "0,92"},
+         standardY,
+         {"L 0,384 1024,384"},
          ""},
         {"origin beyond the extended range", "1e4000", "1", "1e4000", "0",
          std::vector<std::string>(16, "0"), standardY, standardAchsen, ""},
@@ -581,21 +592,62 @@ TEST_F(ZeichneSchaubildTest, OnlyACapitalKreisAtTheStartMakesACircleLine)
     }
 }
 
-TEST_F(ZeichneSchaubildTest, ScalesBeyondTheNumberRangesDrawWithoutFault)
+TEST_F(ZeichneSchaubildTest, LabelsBeyondTheDoubleRangeShowInfinite)
 {
-    const std::vector<std::string> unendlich(16, "INF");
     // One x unit of 1e-4000 squares: labels beyond the double range.
     felder.ELEx = "0,1^4000";
     zeichne("0");
-    EXPECT_EQ(texte(true), unendlich);
+    EXPECT_EQ(texte(true), std::vector<std::string>(16, "INF"));
     EXPECT_EQ(texte(false).size(), 11u);
     EXPECT_EQ(achsen().size(), 2u);
+}
 
-    // A subnormal unit length makes the scale infinite: x = 0 * inf is not a
-    // number, and such a value counts as outside the frame, never as a pixel.
+// An overflow in the routine's own arithmetic ends the call with
+// "Gleitkommaüberlauf"; what was drawn before stays.
+TEST_F(ZeichneSchaubildTest, OverflowInTheFramesArithmeticEndsTheDrawing)
+{
+    const struct {
+        const char* fall;
+        const char *LEx, *LEy, *y0, *zeile;
+        bool ableitung;
+        std::size_t gitter, texte;
+    } faelle[] = {
+        {"1/LEx beyond the range", "0,1^4940", "1", "0", "x", false, 0, 0},
+        {"1/LEy beyond the range", "1", "1/10^4000/10^940", "0", "x", false, 0, 0},
+        {"a label value beyond the range", "0,1^4932", "1", "0", "x", false, 30, 0},
+        {"x of a sample beyond the range", "0,1^4932", "1", "0", "x", true, 0, 0},
+        {"a value divided by sy", "1", "2", "0", "1,1e4932", false, 30, 27},
+        {"a value plus vNull", "1", "1", "-1e4932", "1e4932", false, 30, 27},
+        {"a bound divided by sx", "1e4900", "1", "0", "x", false, 30, 27},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        canvas.clear();
+        felder.ELEx = f.LEx;
+        felder.ELEy = f.LEy;
+        felder.Ey0 = f.y0;
+        try {
+            zeichne({.Ableitung = f.ableitung, .Zeile = f.zeile});
+            ADD_FAILURE() << "no error";
+        } catch (const PlatformError& fehler) {
+            EXPECT_EQ(fehler.what(), GleitkommaueberlaufText);
+        }
+        EXPECT_EQ(gitterlinien().size(), f.gitter);
+        EXPECT_EQ(alle(Kind::TextOut).size(), f.texte);
+        EXPECT_TRUE(kurvenLinien().empty());
+    }
+}
+
+// Just inside the range the same frames draw.
+TEST_F(ZeichneSchaubildTest, ScalesAtTheEdgeOfTheRangeDrawWithoutError)
+{
+    felder.ELEy = "2";
+    zeichne("5e4931"); // 1e4932 in grid units: beyond the frame, no line
+    EXPECT_TRUE(kurvenLinien().empty());
+
     canvas.clear();
-    felder.ELEx = "0,1^4940";
-    zeichne("x");
-    EXPECT_EQ(texte(true), unendlich);
-    EXPECT_TRUE(kurve().empty());
+    felder.ELEy = "1";
+    felder.ELEx = "1e4800"; // bounds of -1e100 and 1e100 stay in range
+    zeichne("0");
+    EXPECT_EQ(kurvenLinien().size(), 800u);
 }

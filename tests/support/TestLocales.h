@@ -1,0 +1,20 @@
+#pragma once
+// Locales made for the test run, so that the tests do not depend on what the
+// machine has generated. They live in a private folder that LOCPATH points to
+// and that is removed when the test program ends.
+
+#include <string>
+
+// The name to give setlocale for the locale source (such as "de_DE") in UTF-8;
+// compiles it with localedef on first use.
+std::string testLocale(const std::string& source);
+
+// Sets the C library's locale as QApplication does, and back to "C" at the end
+// of the scope.
+class ProgramLocale {
+public:
+    explicit ProgramLocale(const std::string& name);
+    ~ProgramLocale();
+    ProgramLocale(const ProgramLocale&) = delete;
+    ProgramLocale& operator=(const ProgramLocale&) = delete;
+};
