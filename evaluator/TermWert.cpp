@@ -1,188 +1,81 @@
-// One evaluation level per call of Stufe: the text is read afresh at every
-// level, split at an operator or recognised as a function, a parenthesised
-// term, Pi, x or a number. Sub-terms are views into the blank-free term.
+// The entry points: each term is compiled once and kept in a small cache,
+// keyed by its text and the decimal separator that its numbers were read with.
+#include "evaluator/Program.h"
 #include "evaluator/mathKernIntern.h"
+#include "platform/DecimalSeparator.h"
 
+#include <array>
 #include <cmath>
-#include <numbers>
-#include <string>
+#include <vector>
 
 std::string FehlerText;
 
 void SetzeFehler(const std::string& Meldung) { FehlerText = Meldung; }
 
-bool ZerlegeTerm(std::string_view Term, char Operator, std::string_view& Links,
-                 std::string_view& Rechts)
-{
-    long tiefe = 0;
-    for (std::size_t p = Term.size(); p-- > 0;) {
-        if (Term[p] == ')')
-            ++tiefe;
-        else if (Term[p] == '(')
-            --tiefe;
-        if (p == 0)
-            break;
-        if (tiefe == 0 && Term[p] == Operator) {
-            Links = Term.substr(0, p);
-            Rechts = Term.substr(p + 1);
-            return true;
-        }
-    }
-    if (tiefe != 0)
-        SetzeFehler(std::string(Term) + "|" + std::to_string(tiefe) + " Klammern zu viel!");
-    return false;
-}
-
 namespace {
 
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
-constexpr Extended PiDurch180 = 0.01745329251994329576923690768488612713443L;
-constexpr Extended Ln10 = std::numbers::ln10_v<Extended>;
-constexpr Extended Ln2 = std::numbers::ln2_v<Extended>;
+// The plot routine alternates a term and its derivative, list drawings and
+// the bisection tool a handful of terms.
+constexpr std::size_t CacheEntries = 16;
+// Longer texts (blanks included) are compiled at every call, so that no entry
+// keeps more than this.
+constexpr std::size_t LongestCachedText = 4 * MaxTermLaenge;
 
-// Tried in this order; the first that splits wins.
-constexpr char Operatoren[] = {'+', '-', '*', '\xB7', '/', ':', '^'};
+struct CacheEntry {
+    std::string term;
+    char separator = 0;
+    Program program;
+};
 
-constexpr Extended Zwei63 = 0x1p63L;
-
-Extended verknuepfe(char op, Extended a, Extended b)
-{
-    switch (op) {
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*':
-    case '\xB7': return a * b;
-    case '/':
-    case ':': return QuotientGeprueft(a, b);
-    default: { // '^': the exponent rounded half to even
-        const Extended n = std::nearbyint(b);
-        if (n < -Zwei63 || n >= Zwei63)
-            return HUGE_VALL;
-        return Potenz(a, static_cast<std::int64_t>(n));
-    }
-    }
-}
-
-// A level whose own operation faults (shown by a result that is not finite)
-// reports its term and counts 0.
-Extended fehlerIn(std::string_view t)
-{
-    SetzeFehler("Fehler in " + std::string(t));
-    return 0.0L;
-}
-
-// "as_" and "ac_" catch the fault of their squaring themselves and report
-// their own text.
-Extended inGrad(Extended bogen, std::string_view t)
-{
-    if (std::isfinite(bogen))
-        return bogen * 180 / Pi;
-    SetzeFehler(std::string(t));
-    return 0.0L;
-}
-
-Extended Stufe(std::string_view t, Extended x);
-
-bool zweiBuchstaben(std::string_view t, Extended x, Extended& wert)
-{
-    const std::string_view name = t.substr(0, 2);
-    if (name != "lg" && name != "ln" && name != "lb")
-        return false;
-    const Extended a = Stufe(t.substr(2), x);
-    const Extended l = LogarithmusGeprueft(a);
-    wert = name == "lg" ? l / Ln10 : name == "ln" ? l : l / Ln2;
-    return true;
-}
-
-bool dreiBuchstaben(std::string_view t, Extended x, Extended& wert)
-{
-    static constexpr std::string_view Namen[] = {"sin", "cos", "si_", "atn", "asn", "acs",
-                                                 "at_", "as_", "ac_", "co_", "tan", "ta_",
-                                                 "abs", "exp", "wur", "int", "rou"};
-    const std::string_view name = t.substr(0, 3);
-    std::size_t i = 0;
-    while (i < std::size(Namen) && Namen[i] != name)
-        ++i;
-    if (i == std::size(Namen))
-        return false;
-    const Extended a = Stufe(t.substr(3), x);
-    switch (i) {
-    case 0: wert = Sinus(a); break;
-    case 1: wert = Kosinus(a); break;
-    case 2: wert = Sinus(a * PiDurch180); break;
-    case 3: wert = std::atan(a); break;
-    case 4: wert = ArkusSinusGeprueft(a); break;
-    case 5: wert = ArkusKosinusGeprueft(a); break;
-    case 6: wert = std::atan(a) * 180 / Pi; break;
-    case 7: wert = inGrad(ArkusSinusGeprueft(a), t); break;
-    case 8: wert = inGrad(ArkusKosinusGeprueft(a), t); break;
-    case 9: wert = Kosinus(a * PiDurch180); break;
-    case 10: wert = TangensGeprueft(a); break;
-    case 11: wert = TangensGeprueft(a * PiDurch180); break;
-    case 12: wert = std::fabs(a); break;
-    case 13: wert = std::exp(a); break;
-    case 14: wert = WurzelGeprueft(a); break;
-    case 15: wert = GaussKlammer(a); break;
-    default: wert = std::trunc(a + 0.5L); break;
-    }
-    return true;
-}
-
-Extended Stufe(std::string_view t, Extended x)
-{
-    if (t.empty())
-        return 0.0L;
-    std::string mitNull;
-    if (t.front() == '-') {
-        mitNull = "0";
-        mitNull += t;
-        t = mitNull;
-    }
-    std::string_view links, rechts;
-    for (const char op : Operatoren) {
-        if (ZerlegeTerm(t, op, links, rechts)) {
-            const Extended a = Stufe(links, x);
-            const Extended b = Stufe(rechts, x);
-            const Extended wert = verknuepfe(op, a, b);
-            return std::isfinite(wert) ? wert : fehlerIn(t);
+class ProgramCache {
+public:
+    const Program& find(const std::string& term)
+    {
+        const char separator = decimalSeparator();
+        if (matches(entries_[last_], term, separator))
+            return entries_[last_].program;
+        for (std::size_t i = 0; i < used_; ++i) {
+            if (matches(entries_[i], term, separator)) {
+                last_ = i;
+                return entries_[i].program;
+            }
         }
+        Program program = compileTerm(term);
+        if (term.size() > LongestCachedText) {
+            uncached_ = std::move(program);
+            return uncached_;
+        }
+        // Replaced in turn, oldest first.
+        last_ = next_;
+        next_ = (next_ + 1) % CacheEntries;
+        used_ = std::max(used_, next_ == 0 ? CacheEntries : next_);
+        entries_[last_] = {term, separator, std::move(program)};
+        return entries_[last_].program;
     }
-    Extended wert;
-    if (zweiBuchstaben(t, x, wert) || dreiBuchstaben(t, x, wert))
-        return std::isfinite(wert) ? wert : fehlerIn(t);
-    if (t.front() == '(') {
-        while (t.size() >= 2 && t.back() != ')')
-            t.remove_suffix(1);
-        return Stufe(t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string_view{}, x);
+
+private:
+    static bool matches(const CacheEntry& entry, const std::string& term, char separator)
+    {
+        return entry.separator == separator && entry.term == term;
     }
-    if (t == "Pi")
-        return Pi;
-    if (t == "x")
-        return x;
-    if (const auto zahl = LiesZahl(t))
-        return *zahl;
-    SetzeFehler("Syntaxf. in " + std::string(t));
-    return 0.0L;
-}
+
+    std::array<CacheEntry, CacheEntries> entries_;
+    std::size_t used_ = 0;
+    std::size_t last_ = 0;
+    std::size_t next_ = 0;
+    Program uncached_;
+};
 
 } // namespace
 
 Extended TermWert(const std::string& Term, Extended x)
 {
-    std::string ohneLeer;
-    std::string_view t = Term;
-    if (t.find(' ') != std::string_view::npos) {
-        ohneLeer.reserve(Term.size());
-        for (const char c : Term)
-            if (c != ' ')
-                ohneLeer += c;
-        t = ohneLeer;
-    }
-    if (t.size() > MaxTermLaenge) {
-        SetzeFehler(TermZuLangText);
-        return 0.0L;
-    }
-    return Stufe(t, x);
+    static ProgramCache cache;
+    static std::vector<Extended> stack;
+    const Program& program = cache.find(Term);
+    if (stack.size() < program.stackDepth)
+        stack.resize(program.stackDepth);
+    return runProgram(program, x, stack.data());
 }
 
 Extended ZahlWert(const std::string& Term) { return TermWert(Term, 0.0L); }
