@@ -98,7 +98,7 @@ void Compiler::emitOperator(OpCode op, LevelText text)
 
 void Compiler::fold(std::size_t start)
 {
-    std::vector<Extended> stack(program_.stackDepth);
+    std::vector<Extended> stack(program_.stackDepth + 1);
     std::string before;
     std::swap(before, FehlerText);
     const Extended value = runCode(program_, program_.code.data() + start,

@@ -37,7 +37,7 @@ struct LevelText {
 };
 
 struct Instruction {
-    explicit Instruction(OpCode code) : op(code) {}
+    explicit Instruction(OpCode code) : op(code) { }
 
     OpCode op;
     // Binary operators: the right operand is `value` instead of the stack.
@@ -57,9 +57,11 @@ struct Program {
 };
 
 Program compileTerm(const std::string& Term);
-// `stack` holds at least program.stackDepth values.
-Extended runProgram(const Program& program, Extended x, Extended* stack);
-// A piece of the program's code that leaves one value.
+// The term's program from the cache, compiled on a miss.
+const Program& cachedProgram(const std::string& Term);
+Extended runProgram(const Program& program, Extended x);
+// A piece of the program's code that leaves one value; `stack` holds at
+// least program.stackDepth + 1 values.
 Extended runCode(const Program& program, const Instruction* begin, const Instruction* end,
                  Extended x, Extended* stack);
 std::string levelText(const Program& program, const LevelText& text);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -71,46 +72,63 @@ Extended power(Extended a, std::int64_t n)
     }
 }
 
-} // namespace
-
-Extended runCode(const Program& program, const Instruction* begin, const Instruction* end,
-                 Extended x, Extended* stack)
+// The value on top of the stack stays in `top`, out of memory: x87 values
+// read back right after being stored stall the pipeline.
+[[gnu::always_inline]] inline Extended interpret(const Program& program, const Instruction* in,
+                                                 const Instruction* end, Extended x,
+                                                 Extended* stack)
 {
-    Extended* top = stack; // one past the topmost value
-    for (const Instruction* in = begin; in != end; ++in) {
-        if (in->op == OpCode::LoadX) {
-            *top++ = x;
+    Extended* below = stack; // one past the values below the top
+    Extended top = 0;
+    for (; in != end; ++in) {
+        switch (in->op) {
+        case OpCode::LoadX:
+            *below++ = top;
+            top = x;
             continue;
-        }
-        if (in->op == OpCode::Constant) {
-            *top++ = in->value;
+        case OpCode::Constant:
+            *below++ = top;
+            top = in->value;
             continue;
+        case OpCode::Message: SetzeFehler(program.messages[in->message]); continue;
+        case OpCode::Function: top = checked(function(top, program, *in), program, *in); continue;
+        default: break;
         }
-        if (in->op == OpCode::Message) {
-            SetzeFehler(program.messages[in->message]);
-            continue;
+        Extended a, b;
+        if (in->immediate) {
+            a = top;
+            b = in->value;
+        } else {
+            a = *--below;
+            b = top;
         }
-        if (in->op == OpCode::Function) {
-            top[-1] = checked(function(top[-1], program, *in), program, *in);
-            continue;
-        }
-        const Extended b = in->immediate ? in->value : *--top;
-        const Extended a = top[-1];
         Extended r;
         switch (in->op) {
         case OpCode::Add: r = a + b; break;
         case OpCode::Subtract: r = a - b; break;
         case OpCode::Multiply: r = a * b; break;
-        case OpCode::Divide: r = QuotientGeprueft(a, b); break;
+        // The guard's call only where it reports.
+        case OpCode::Divide: r = std::fabs(b) < Epsilon ? QuotientGeprueft(a, b) : a / b; break;
         default: r = in->immediate ? power(a, in->exponent) : PotenzGerundet(a, b); break;
         }
-        top[-1] = checked(r, program, *in);
+        top = checked(r, program, *in);
     }
-    return top[-1];
+    return top;
 }
 
-Extended runProgram(const Program& program, Extended x, Extended* stack)
+} // namespace
+
+Extended runCode(const Program& program, const Instruction* begin, const Instruction* end,
+                 Extended x, Extended* stack)
 {
+    return interpret(program, begin, end, x, stack);
+}
+
+Extended runProgram(const Program& program, Extended x)
+{
+    static std::vector<Extended> stack;
+    if (stack.size() < program.stackDepth + 1)
+        stack.resize(program.stackDepth + 1);
     const Instruction* code = program.code.data();
-    return runCode(program, code, code + program.code.size(), x, stack);
+    return interpret(program, code, code + program.code.size(), x, stack.data());
 }

@@ -13,6 +13,11 @@
 // its text, so the cost grows with the square of the length, and the
 // recursion depth with the length; the limit bounds both.
 inline constexpr std::size_t MaxTermLaenge = 1000;
+// Guarded functions: a divisor below this magnitude gives "Div. durch
+// Null", so does an argument of a logarithm below it "Logarithmus von", and
+// arguments this close to 1 or -1 count as those for the arc sine and cosine.
+inline constexpr Extended Epsilon = 1e-15L;
+
 // What FehlerText says for a longer term (whose value is 0).
 inline const std::string TermZuLangText =
     "Term zu lang (mehr als " + std::to_string(MaxTermLaenge) + " Zeichen)";
