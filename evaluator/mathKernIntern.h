@@ -55,6 +55,10 @@ Extended PotenzGerundet(Extended Basis, Extended Exponent);
 // becomes subnormal or 0.
 std::optional<Extended> LiesZahl(std::string_view Text);
 
+// digits * 10^exponent, rounded to nearest with ties to even, subnormal or 0
+// where small; nothing beyond the extended range.
+std::optional<Extended> exactDecimal(std::string_view digits, long exponent);
+
 // Sine and cosine in radians; 0 for arguments of magnitude 2^63 or more.
 Extended Sinus(Extended a);
 Extended Kosinus(Extended a);
