@@ -1,8 +1,6 @@
+// Alone in its file: the drawing benchmark puts its own TermWert in place
+// of this one to draw with the text walk.
 #include "evaluator/Program.h"
-
-std::string FehlerText;
-
-void SetzeFehler(const std::string& Meldung) { FehlerText = Meldung; }
 
 Extended TermWert(const std::string& Term, Extended x)
 {
