@@ -39,7 +39,7 @@ bool ZerlegeTerm(std::string_view Term, char Operator, std::string_view& Links,
 
 // Exponents from this magnitude on are computed with powl: the repeated
 // product would let one curve take seconds.
-inline constexpr std::uint64_t MaxFaktoren = std::uint64_t{1} << 13;
+inline constexpr std::uint64_t MaxFaktoren = std::uint64_t{1} << 10;
 
 // Basis to the power n as the product of |n| factors formed from 1 (powl of
 // |n| from MaxFaktoren on), inverted for n < 0. A fault (overflow, or

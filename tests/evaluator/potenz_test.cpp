@@ -1,4 +1,4 @@
-// Powers: the repeated product below 2^31 factors, its early ends, and
+// Powers: the repeated product below MaxFaktoren factors, its early ends, and
 // bounded cost above.
 #include "evaluator/mathKernIntern.h"
 
@@ -21,7 +21,7 @@ Extended wiederholtesProdukt(Extended b, std::int64_t n)
 TEST(Potenz, EqualsTheRepeatedProduct)
 {
     const Extended basen[] = {2, -2, 0.1L, -0.3L, 1.0000001L, 0.999999L, 1.5L, -7.25L, 1e-3L};
-    const std::int64_t exponenten[] = {1, 2, 3, 7, 10, 33, 100, 1001, 5000, -1, -2, -5, -99, -1000};
+    const std::int64_t exponenten[] = {1, 2, 3, 7, 10, 33, 100, 1001, 1023, -1, -2, -5, -99, -1023};
     for (const Extended b : basen) {
         for (const std::int64_t n : exponenten) {
             const Extended erwartet = wiederholtesProdukt(b, n);
@@ -69,8 +69,8 @@ TEST(Potenz, UsesThePowerFromTheBoundOn)
     // The signs of a negative base, and faults, as below the bound.
     EXPECT_EQ(Potenz(-0.9L, std::int64_t{1} << 31), 0);
     EXPECT_TRUE(std::signbit(Potenz(-0.9L, (std::int64_t{1} << 31) - 1)));
-    EXPECT_TRUE(std::isinf(Potenz(1.0001L, grenze * 100000)));
-    EXPECT_TRUE(std::isinf(Potenz(0.9999L, -grenze * 100000)));
+    EXPECT_TRUE(std::isinf(Potenz(1.0001L, (std::int64_t{1} << 40))));
+    EXPECT_TRUE(std::isinf(Potenz(0.9999L, -(std::int64_t{1} << 40))));
 }
 
 TEST(Potenz, FaultsShowAsInfinity)
