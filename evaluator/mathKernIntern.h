@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-// Longest term (blanks removed) that TermWert evaluates. Every level rescans
-// its text, so the cost grows with the square of the length, and the
-// recursion depth with the length; the limit bounds both.
+// Longest term (blanks removed) that TermWert evaluates. Reading a term
+// rescans its text at every level, so that cost grows with the square of the
+// length, and the recursion depth with the length; the limit bounds both.
 inline constexpr std::size_t MaxTermLaenge = 1000;
-// Guarded functions: a divisor below this magnitude gives "Div. durch
-// Null", so does an argument of a logarithm below it "Logarithmus von", and
-// arguments this close to 1 or -1 count as those for the arc sine and cosine.
+// The guarded functions' threshold: a divisor or a logarithm's argument
+// below it is refused, and arguments this close to 1 or -1 give the arc sine
+// and cosine their values there.
 inline constexpr Extended Epsilon = 1e-15L;
 
 // What FehlerText says for a longer term (whose value is 0).

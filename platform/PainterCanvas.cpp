@@ -50,11 +50,7 @@ void PainterCanvas::moved(TPoint) { }
 
 void PainterCanvas::drawLine(TPoint from, TPoint to)
 {
-    if (!linePen_ || linePen_->Color != Pen.Color || linePen_->Style != Pen.Style ||
-        linePen_->Width != Pen.Width) {
-        painter_.setPen(toQPen(Pen));
-        linePen_ = Pen;
-    }
+    painter_.setPen(toQPen(Pen));
     painter_.drawLine(from.X, from.Y, to.X, to.Y);
 }
 
@@ -65,7 +61,6 @@ void PainterCanvas::drawText(TPoint topLeft, const std::string& text)
     // Crisp labels in the exact font colour, also on a copied bitmap.
     font.setStyleStrategy(QFont::NoAntialias);
     painter_.setFont(font);
-    linePen_.reset();
     const QString shown = fromCp1252(text);
     const QFontMetrics metrics(font, painter_.device());
     if (Brush.Style == TBrushStyle::bsSolid) {
@@ -82,7 +77,6 @@ void PainterCanvas::drawEllipse(TPoint topLeft, TPoint bottomRight)
     if (rect.width() < 0 || rect.height() < 0)
         return; // no area between the corners: nothing to draw
     setShapeTools(painter_, Pen, Brush);
-    linePen_.reset();
     painter_.drawEllipse(rect);
 }
 
@@ -92,6 +86,5 @@ void PainterCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
     if (rect.width() < 0 || rect.height() < 0)
         return;
     setShapeTools(painter_, Pen, Brush);
-    linePen_.reset();
     painter_.drawRect(rect);
 }

@@ -4,8 +4,6 @@
 
 #include "platform/Canvas.h"
 
-#include <optional>
-
 class QPainter;
 
 class PainterCanvas : public TCanvas {
@@ -22,8 +20,4 @@ protected:
 
 private:
     QPainter& painter_;
-    // The pen that drawLine last gave the painter, while no other drawing
-    // changed it: a curve is hundreds of lines with one pen, and every
-    // change of pen costs the painter a new set-up.
-    std::optional<TPen> linePen_;
 };
