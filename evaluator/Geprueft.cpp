@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Extended Epsilon = 1e-15L;
 constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 } // namespace
@@ -85,8 +84,10 @@ Extended ArkusKosinusGeprueft(Extended a)
     return 0.0L;
 }
 
+// rint (to nearest in the default rounding mode) needs no switch of the x87
+// rounding mode, unlike trunc and floor. From 2^63 on every value is whole.
 Extended GaussKlammer(Extended a)
 {
-    const Extended t = std::trunc(a);
-    return a >= t ? t : t - 1.0L;
+    const Extended r = std::rint(a);
+    return r > a ? r - 1.0L : r;
 }

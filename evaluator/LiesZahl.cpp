@@ -1,10 +1,8 @@
 #include "evaluator/mathKernIntern.h"
 #include "platform/DecimalSeparator.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace {
@@ -64,11 +62,15 @@ std::optional<Extended> schnell(std::string_view ganz, std::string_view nachkomm
     return skala >= 0 ? m * ZehnHoch[skala] : m / ZehnHoch[-skala];
 }
 
-// The program's own locale may use a decimal comma; conversion must not.
-locale_t cLocale()
+// The exponent's value, held at a magnitude beyond every exponent that can
+// matter, however many digits it has.
+long exponentWert(std::string_view exponent)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return c;
+    long wert = 0;
+    for (const char c : exponent)
+        if (istZiffer(c))
+            wert = std::min(wert * 10 + (c - '0'), 1'000'000'000L);
+    return !exponent.empty() && exponent.front() == '-' ? -wert : wert;
 }
 
 } // namespace
@@ -112,13 +114,8 @@ std::optional<Extended> LiesZahl(std::string_view s)
     if (const auto wert = schnell(ganzZiffern, nachkomma, exponent))
         return wert;
 
-    std::string text;
-    text.reserve(s.size() + 2);
-    text.append(ganzZiffern).append(".").append(nachkomma);
-    if (!exponent.empty())
-        text.append("e").append(exponent);
-    const Extended wert = strtold_l(text.c_str(), nullptr, cLocale());
-    if (std::isinf(wert))
-        return std::nullopt;
-    return wert;
+    std::string ziffern;
+    ziffern.reserve(ganzZiffern.size() + nachkomma.size());
+    ziffern.append(ganzZiffern).append(nachkomma);
+    return exactDecimal(ziffern, exponentWert(exponent) - static_cast<long>(nachkomma.size()));
 }

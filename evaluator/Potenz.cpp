@@ -4,9 +4,7 @@
 
 namespace {
 
-// Beyond this many factors the loop would take seconds; powl gives the
-// mathematical power instead, in bounded time.
-constexpr std::uint64_t MaxFaktoren = std::uint64_t{1} << 31;
+constexpr Extended Zwei63 = 0x1p63L;
 
 // The product of m factors b, formed from 1 one after another.
 Extended Produkt(Extended b, std::uint64_t m)
@@ -42,4 +40,13 @@ Extended Potenz(Extended Basis, std::int64_t n)
     if (p == 0.0L)
         return HUGE_VALL; // inverting a zero product
     return 1.0L / p;
+}
+
+Extended PotenzGerundet(Extended Basis, Extended Exponent)
+{
+    // Half to even, as rint does in the default rounding mode.
+    const Extended n = std::rint(Exponent);
+    if (!(n >= -Zwei63 && n < Zwei63)) // also catches NaN
+        return HUGE_VALL;
+    return Potenz(Basis, static_cast<std::int64_t>(n));
 }

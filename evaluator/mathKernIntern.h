@@ -9,30 +9,55 @@
 #include <string>
 #include <string_view>
 
-// Longest term (blanks removed) that TermWert evaluates. Every level rescans
-// its text, so the cost grows with the square of the length, and the
-// recursion depth with the length; the limit bounds both.
+// Longest term (blanks removed) that TermWert evaluates. Reading a term
+// rescans its text at every level, so that cost grows with the square of the
+// length, and the recursion depth with the length; the limit bounds both.
 inline constexpr std::size_t MaxTermLaenge = 1000;
+// The guarded functions' threshold: a divisor or a logarithm's argument
+// below it is refused, and arguments this close to 1 or -1 give the arc sine
+// and cosine their values there.
+inline constexpr Extended Epsilon = 1e-15L;
+
 // What FehlerText says for a longer term (whose value is 0).
 inline const std::string TermZuLangText =
     "Term zu lang (mehr als " + std::to_string(MaxTermLaenge) + " Zeichen)";
 
-// Splits Term at the rightmost Operator outside parentheses (never at the
-// first character). Without a split on unbalanced parentheses it reports
-// Term + "|" + count + " Klammern zu viel!".
+// Where Term splits at the rightmost Operator outside parentheses (never at
+// the first character): npos when it does not, and then the count of ")"
+// minus "(" in Term.
+struct Teilung {
+    std::size_t Stelle;
+    long Tiefe;
+};
+Teilung SucheTeilung(std::string_view Term, char Operator);
+// Term + "|" + count + " Klammern zu viel!"
+std::string KlammerText(std::string_view Term, long Tiefe);
+// SucheTeilung, and without a split on unbalanced parentheses the report
+// KlammerText.
 bool ZerlegeTerm(std::string_view Term, char Operator, std::string_view& Links,
                  std::string_view& Rechts);
 
-// Basis to the power n as the product of |n| factors formed from 1, inverted
-// for n < 0. A fault (overflow, or inverting a zero product) shows as an
-// infinite result.
+// Exponents from this magnitude on are computed with powl: the repeated
+// product would let one curve take seconds.
+inline constexpr std::uint64_t MaxFaktoren = std::uint64_t{1} << 10;
+
+// Basis to the power n as the product of |n| factors formed from 1 (powl of
+// |n| from MaxFaktoren on), inverted for n < 0. A fault (overflow, or
+// inverting a zero product) shows as an infinite result.
 Extended Potenz(Extended Basis, std::int64_t n);
+// The operator "^": Potenz with the exponent rounded half to even; a rounded
+// exponent beyond 64 bits, or NaN, is a fault.
+Extended PotenzGerundet(Extended Basis, Extended Exponent);
 
 // A number as the term language writes it, with "," or "." (or the user's
 // decimal separator) before the decimal places; nothing when the text is no
 // number or the value lies beyond the extended range. Too small a value
 // becomes subnormal or 0.
 std::optional<Extended> LiesZahl(std::string_view Text);
+
+// digits * 10^exponent, rounded to nearest with ties to even, subnormal or 0
+// where small; nothing beyond the extended range.
+std::optional<Extended> exactDecimal(std::string_view digits, long exponent);
 
 // Sine and cosine in radians; 0 for arguments of magnitude 2^63 or more.
 Extended Sinus(Extended a);

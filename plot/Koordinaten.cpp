@@ -12,7 +12,7 @@ Extended PixelYWert(int H, Extended v) { return Extended(H) / 2 - v * H / 12; }
 
 std::optional<int> Geprueft(Extended Wert, int Versatz)
 {
-    const Extended gerundet = std::nearbyint(Wert);
+    const Extended gerundet = std::rint(Wert);
     if (!(gerundet >= INT_MIN && gerundet <= INT_MAX)) // also catches NaN
         return std::nullopt;
     const long long pixel = static_cast<long long>(gerundet) + Versatz;
@@ -25,8 +25,9 @@ std::optional<int> Geprueft(Extended Wert, int Versatz)
 
 int Round(Extended Wert)
 {
-    // nearbyint rounds in the default mode: to nearest, halves to even.
-    return static_cast<int>(std::nearbyint(Wert));
+    // rint rounds in the default mode: to nearest, halves to even. Unlike
+    // nearbyint it needs not keep the inexact flag, which costs a call.
+    return static_cast<int>(std::rint(Wert));
 }
 
 int PixelX(int W, Extended u) { return Round(PixelXWert(W, u)); }

@@ -1,8 +1,10 @@
 #pragma once
 // One row of an evaluation table: term, x, expected value (within a
 // tolerance, 0 meaning exactly) and the FehlerText expected afterwards.
+// Every row is also checked against the text walk, bit for bit.
 
 #include "evaluator/mathKern.h"
+#include "tests/evaluator/SameAsDirect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,5 +32,6 @@ inline void pruefeFaelle(const std::vector<Fall>& faelle)
         else
             EXPECT_LE(std::fabs(wert - f.wert), f.toleranz) << static_cast<double>(wert);
         EXPECT_EQ(FehlerText, f.fehler);
+        EXPECT_TRUE(sameAsDirect(f.term, f.x));
     }
 }

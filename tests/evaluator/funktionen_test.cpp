@@ -95,6 +95,44 @@ TEST(Funktionen, RoundingFunctions)
     EXPECT_EQ(GaussKlammer(-1e30L), -1e30L);
 }
 
+// The floor through rounding to nearest: halves, values just beside whole
+// numbers, signed zeros and the edge where every value is whole.
+TEST(Funktionen, GaussKlammerIsTheFloorBitForBit)
+{
+    const Extended werte[] = {0.0L,
+                              -0.0L,
+                              0.3L,
+                              -0.3L,
+                              0.5L,
+                              -0.5L,
+                              0.7L,
+                              -0.7L,
+                              1.5L,
+                              -1.5L,
+                              2.5L,
+                              -2.5L,
+                              1e-4950L,
+                              -1e-4950L,
+                              0x1p62L + 0.5L,
+                              -0x1p62L - 0.5L,
+                              0x1p63L - 1,
+                              -0x1p63L + 1,
+                              0x1p63L,
+                              -0x1p63L,
+                              0x1p64L,
+                              1e300L,
+                              -1e300L,
+                              std::nextafter(3.0L, 0.0L),
+                              std::nextafter(-3.0L, 0.0L),
+                              std::nextafter(-3.0L, -4.0L)};
+    for (const Extended a : werte) {
+        const Extended erwartet = std::floor(a);
+        const Extended g = GaussKlammer(a);
+        EXPECT_EQ(g, erwartet) << static_cast<double>(a);
+        EXPECT_EQ(std::signbit(g), std::signbit(erwartet)) << static_cast<double>(a);
+    }
+}
+
 TEST(Funktionen, GuardsCalledDirectlyReportAndYieldZero)
 {
     FehlerText.clear();

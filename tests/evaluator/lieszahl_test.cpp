@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <locale.h>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -93,6 +99,74 @@ TEST(LiesZahl, UnderflowGivesSubnormalOrZero)
     ASSERT_TRUE(subnormal.has_value());
     EXPECT_GT(*subnormal, 0);
     EXPECT_LT(*subnormal, std::numeric_limits<Extended>::min());
+}
+
+// The C library's conversion in the "C" locale is the yardstick: the same
+// value bits, and no value where it overflows.
+void wieDieBibliothek(const std::string& ganz, const std::string& nachkomma, long exponent)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const std::string text =
+        ganz + "," + nachkomma + "e" + std::to_string(exponent); // the term's own form
+    const std::string cText = ganz + "." + nachkomma + "e" + std::to_string(exponent);
+    const Extended erwartet = strtold_l(cText.c_str(), nullptr, c);
+    const auto wert = LiesZahl(text);
+    if (std::isinf(erwartet)) {
+        EXPECT_FALSE(wert.has_value()) << text;
+        return;
+    }
+    ASSERT_TRUE(wert.has_value()) << text;
+    EXPECT_EQ(std::memcmp(&*wert, &erwartet, 10), 0)
+        << text << ": " << static_cast<double>(*wert) << " against "
+        << static_cast<double>(erwartet);
+}
+
+TEST(LiesZahl, RoundsLongAndExtremeNumbersCorrectly)
+{
+    // Halfway cases between neighbours, the largest value and just beyond
+    // it, the smallest subnormal and half of it.
+    const struct {
+        const char* ganz;
+        const char* nachkomma;
+        long exponent;
+    } faelle[] = {
+        {"18446744073709551617", "", 0},
+        {"18446744073709551619", "", 0},
+        {"18446744073709551616", "5", 0},
+        {"9223372036854775808", "5", 0},
+        {"1", "18973149535723176502", 4932},
+        {"1", "18973149535723176508575932662800702", 4932},
+        {"1", "1897314953572317650857593266280070", 4932},
+        {"1", "19", 4932},
+        {"3", "6451995318824746025", -4951},
+        {"1", "8225997659412373012", -4951},
+        {"1", "8225997659412373013", -4951},
+        {"1", "8225997659412373011", -4951},
+        {"0", "000000000000000000000000000000000000000001", -4910},
+        {"", "1", 4934},
+        {"0", "0", 99999},
+    };
+    for (const auto& f : faelle)
+        wieDieBibliothek(f.ganz, f.nachkomma, f.exponent);
+
+    std::mt19937 zufall(4932);
+    const auto ziffern = [&](int anzahl) {
+        std::string z;
+        for (int i = 0; i < anzahl; ++i)
+            z += static_cast<char>('0' + zufall() % 10);
+        return z;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const int laenge = 1 + static_cast<int>(zufall() % 60);
+        const int komma = static_cast<int>(zufall() % (laenge + 1));
+        const std::string z = ziffern(laenge);
+        long exponent = static_cast<long>(zufall() % 200) - 100;
+        if (i % 3 == 1)
+            exponent += 4900 - static_cast<long>(zufall() % 60);
+        else if (i % 3 == 2)
+            exponent -= 4860 + static_cast<long>(zufall() % 60);
+        wieDieBibliothek(z.substr(0, komma), z.substr(komma), exponent);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// Powers: the repeated product below 2^31 factors, its early ends, and
+// Powers: the repeated product below MaxFaktoren factors, its early ends, and
 // bounded cost above.
 #include "evaluator/mathKernIntern.h"
 
@@ -21,7 +21,7 @@ Extended wiederholtesProdukt(Extended b, std::int64_t n)
 TEST(Potenz, EqualsTheRepeatedProduct)
 {
     const Extended basen[] = {2, -2, 0.1L, -0.3L, 1.0000001L, 0.999999L, 1.5L, -7.25L, 1e-3L};
-    const std::int64_t exponenten[] = {1, 2, 3, 7, 10, 33, 100, 1001, 5000, -1, -2, -5, -99, -1000};
+    const std::int64_t exponenten[] = {1, 2, 3, 7, 10, 33, 100, 1001, 1023, -1, -2, -5, -99, -1023};
     for (const Extended b : basen) {
         for (const std::int64_t n : exponenten) {
             const Extended erwartet = wiederholtesProdukt(b, n);
@@ -46,14 +46,31 @@ TEST(Potenz, StopsEarlyWhereTheProductCanNoLongerChange)
     EXPECT_EQ(Potenz(-1, gross - 1), 1);
     EXPECT_EQ(Potenz(0, gross), 0);
     EXPECT_EQ(Potenz(0.3L, gross), 0);
-    // 0.9 times four smallest subnormals rounds back to four: the product
-    // stays there, and only the sign of a negative base still alternates.
-    const Extended vierKleinste = 4 * std::numeric_limits<Extended>::denorm_min();
-    EXPECT_EQ(Potenz(0.9L, gross), vierKleinste);
-    EXPECT_EQ(Potenz(-0.9L, gross), -vierKleinste);
-    EXPECT_EQ(Potenz(-0.9L, gross - 1), vierKleinste);
-    EXPECT_EQ(Potenz(-0.9L, 200001), wiederholtesProdukt(-0.9L, 200001));
-    EXPECT_EQ(Potenz(-0.9L, 200002), wiederholtesProdukt(-0.9L, 200002));
+    const std::int64_t unterGrenze = MaxFaktoren - 1;
+    EXPECT_EQ(Potenz(-0.9L, unterGrenze), wiederholtesProdukt(-0.9L, unterGrenze));
+    EXPECT_EQ(Potenz(-0.9L, unterGrenze - 1), wiederholtesProdukt(-0.9L, unterGrenze - 1));
+}
+
+// The product is kept below the bound; from there on the power is computed
+// directly, which differs from the product only by the product's own rounding.
+TEST(Potenz, UsesThePowerFromTheBoundOn)
+{
+    const std::int64_t grenze = MaxFaktoren;
+    const Extended basen[] = {1.0001L, -1.0001L, 0.9999L, 1 + 0x1p-40L, -0.5L, 3};
+    for (const Extended b : basen) {
+        EXPECT_EQ(Potenz(b, grenze - 1), wiederholtesProdukt(b, grenze - 1));
+        EXPECT_EQ(Potenz(b, grenze), std::pow(b, static_cast<Extended>(grenze)));
+        EXPECT_EQ(Potenz(b, -grenze), 1 / std::pow(b, static_cast<Extended>(grenze)));
+        const Extended produkt = wiederholtesProdukt(b, grenze + 1);
+        if (std::isfinite(produkt) && produkt != 0) {
+            EXPECT_NEAR(static_cast<double>(Potenz(b, grenze + 1) / produkt), 1.0, 1e-14);
+        }
+    }
+    // The signs of a negative base, and faults, as below the bound.
+    EXPECT_EQ(Potenz(-0.9L, std::int64_t{1} << 31), 0);
+    EXPECT_TRUE(std::signbit(Potenz(-0.9L, (std::int64_t{1} << 31) - 1)));
+    EXPECT_TRUE(std::isinf(Potenz(1.0001L, (std::int64_t{1} << 40))));
+    EXPECT_TRUE(std::isinf(Potenz(0.9999L, -(std::int64_t{1} << 40))));
 }
 
 TEST(Potenz, FaultsShowAsInfinity)

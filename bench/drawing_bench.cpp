@@ -1,0 +1,97 @@
+// A whole screen drawing of the example list (seven lines with their
+// derivatives, as the main window draws them) on the recording canvas and on
+// a 1920 x 1080 image, once with the compiled evaluator and once with the
+// text walk it replaced, side by side in one run.
+//
+// This file defines TermWert itself, so the linker leaves out the library's
+// one: the plot routine and AbleitungsWert then evaluate through the switch
+// below.
+#include "evaluator/Program.h"
+#include "platform/PainterCanvas.h"
+#include "tests/support/RecordingCanvas.h"
+#include "plot/BildFarbe.h"
+#include "plot/ZeichneSchaubild.h"
+#include "tests/evaluator/reference/DirectEvaluator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool mitTextWalk = false;
+
+struct Eingaben : PlotInputs {
+    std::string ELExText() const override { return "1"; }
+    std::string ELEyText() const override { return "1"; }
+    std::string Ex0Text() const override { return "0"; }
+    std::string Ey0Text() const override { return "0"; }
+    std::string ComboBox1Text() const override { return "x"; }
+};
+
+const std::vector<std::string> BeispielListe = {"x", "x^2", "x^3", "x^4", "x^5", "1/x", "1/x^2"};
+
+// The main window's drawing of all lines with derivatives.
+void zeichneListe(TCanvas& canvas, int breite, int hoehe)
+{
+    static const Eingaben eingaben;
+    FehlerText.clear();
+    BildFuellen(clBlack, hoehe, breite, canvas);
+    for (const std::string& zeile : BeispielListe) {
+        for (const bool ableitung : {true, false})
+            ZeichneSchaubild(ableitung, zeile, canvas, TPenStyle::psSolid, 1,
+                             BildFarbe(ableitung, clBlack), 0, hoehe, breite, 50, false, eingaben);
+    }
+}
+
+void aufAufzeichnung(benchmark::State& state, bool textWalk)
+{
+    mitTextWalk = textWalk;
+    for (auto _ : state) {
+        RecordingCanvas canvas;
+        zeichneListe(canvas, 1920, 1080);
+        benchmark::DoNotOptimize(canvas.operations().data());
+    }
+}
+
+void aufBild(benchmark::State& state, bool textWalk)
+{
+    mitTextWalk = textWalk;
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&bild);
+        PainterCanvas canvas(painter);
+        zeichneListe(canvas, bild.width(), bild.height());
+        painter.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+} // namespace
+
+Extended TermWert(const std::string& Term, Extended x)
+{
+    return mitTextWalk ? directTermWert(Term, x) : runProgram(cachedProgram(Term), x);
+}
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::RegisterBenchmark("recording canvas/TermWert", aufAufzeichnung, false);
+    benchmark::RegisterBenchmark("recording canvas/direct", aufAufzeichnung, true);
+    benchmark::RegisterBenchmark("1920x1080 image/TermWert", aufBild, false);
+    benchmark::RegisterBenchmark("1920x1080 image/direct", aufBild, true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

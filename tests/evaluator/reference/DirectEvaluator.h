@@ -1,0 +1,11 @@
+#pragma once
+// The first evaluator, which walks the term text at every call and level.
+// Not part of the program: tests, the fuzzer and the benchmark compare the
+// compiled evaluator with it, value bits and FehlerText alike.
+
+#include "evaluator/mathKern.h"
+
+#include <string>
+
+Extended directTermWert(const std::string& Term, Extended x);
+Extended directAbleitungsWert(const std::string& Term, Extended x);
