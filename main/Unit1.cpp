@@ -35,7 +35,7 @@ QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString
 
 } // namespace
 
-TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
+TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
 {
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(formSchrift());
@@ -43,10 +43,10 @@ TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
     FelderAnlegen();
     move(318, 163);
     resize(397, 98);
-    FunktionslisteSetzen(ListeLaden(Orte));
+    FunktionslisteSetzen(Speicher.Laden());
 }
 
-TForm1::~TForm1() { ListeSpeichern(Orte, Funktionsliste()); }
+TForm1::~TForm1() { Speicher.Speichern(Funktionsliste()); }
 
 void TForm1::MenueAnlegen()
 {
@@ -186,6 +186,7 @@ void TForm1::Beenden1Click() { close(); }
 
 void TForm1::Anzeigen()
 {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -210,6 +211,8 @@ Liste TForm1::Funktionsliste() const
     return Zeilen;
 }
 
+// Every change is saved at once: a run that ends without closing the window
+// (a crash, a lost X connection) keeps its list.
 void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
 {
     const QString Term = ComboBox1->currentText();
@@ -217,6 +220,7 @@ void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
     for (const std::string& Zeile : Zeilen)
         ComboBox1->addItem(fromCp1252(Zeile));
     ComboBox1->setEditText(Term);
+    Speicher.Speichern(Zeilen);
 }
 
 std::string TForm1::ELExText() const { return toCp1252(ELEx->text()); }
@@ -236,7 +240,8 @@ void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked);
 bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
 void TForm1::Verbergen() { hide(); }
-bool TForm1::Sichtbar() const { return isVisible(); }
+// A minimised window is not seen: a click on the graph brings it back.
+bool TForm1::Sichtbar() const { return isVisible() && !isMinimized(); }
 
 std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
 
