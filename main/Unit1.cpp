@@ -216,9 +216,13 @@ Liste TForm1::Funktionsliste() const
 void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
 {
     const QString Term = ComboBox1->currentText();
-    ComboBox1->clear();
+    QStringList Texte;
+    Texte.reserve(qsizetype(Zeilen.size()));
     for (const std::string& Zeile : Zeilen)
-        ComboBox1->addItem(fromCp1252(Zeile));
+        Texte.append(fromCp1252(Zeile));
+    ComboBox1->clear();
+    // All at once: item by item costs a model update per line.
+    ComboBox1->addItems(Texte);
     ComboBox1->setEditText(Term);
     Speicher.Speichern(Zeilen);
 }
