@@ -22,7 +22,8 @@ FileContent readFile(const std::string& path);
 // Writes the bytes to a temporary file "path.XXXXXX" beside the path, puts
 // them on disk and renames it over the path. A new file gets the permissions
 // the umask allows, a replaced one keeps its own; a file that is not regular
-// or that we may not write is not replaced. On failure the old file stays
+// or that we may not write is not replaced. A symbolic link is followed to
+// its file, which is replaced; a dangling one is an error. On failure the old file stays
 // whole, nothing is left behind, the result is false and errno says why.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 

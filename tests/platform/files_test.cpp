@@ -179,6 +179,22 @@ TEST_F(Files, ReplacedFileKeepsItsPermissions)
     EXPECT_EQ(entries().size(), 4u);
 }
 
+TEST_F(Files, WriteThroughALinkReplacesItsFileAndKeepsTheLink)
+{
+    fs::create_directory(folder / "elsewhere");
+    put(folder / "elsewhere" / "list", "alt\r\n");
+    fs::create_symlink(folder / "elsewhere" / "list", folder / "link");
+    ASSERT_TRUE(writeFileAtomically((folder / "link").string(), "neu\r\n"));
+    EXPECT_EQ(fs::read_symlink(folder / "link"), folder / "elsewhere" / "list");
+    EXPECT_EQ(bytesOf(folder / "elsewhere" / "list"), "neu\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere", "link"}));
+
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    EXPECT_FALSE(writeFileAtomically((folder / "dangling").string(), "neu\r\n"));
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    EXPECT_TRUE(fs::is_symlink(folder / "dangling"));
+}
+
 TEST_F(Files, WritingNothingGivesAnEmptyFile)
 {
     put(folder / "list", "alt\r\n");
