@@ -1,13 +1,9 @@
 #include "main/ListenDatei.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include "platform/Files.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -22,49 +18,13 @@ bool endetAufErweiterung(const std::string& Pfad)
     return true;
 }
 
-std::string ordnerVon(const std::string& Datei)
-{
-    const std::string ordner = std::filesystem::path(Datei).parent_path().string();
-    return ordner.empty() ? "." : ordner;
-}
-
-bool beschreibbar(const std::string& Ordner)
+std::optional<std::filesystem::file_time_type> geschrieben(const std::string& Pfad)
 {
     std::error_code fehler;
-    return std::filesystem::is_directory(Ordner, fehler) && access(Ordner.c_str(), W_OK) == 0;
-}
-
-bool vorhanden(const std::string& Datei)
-{
-    std::error_code fehler;
-    return !Datei.empty() && std::filesystem::is_regular_file(Datei, fehler);
-}
-
-Liste lesen(const std::string& Datei)
-{
-    std::ifstream datei(Datei, std::ios::binary);
-    if (!datei)
-        return {};
-    const std::string bytes{std::istreambuf_iterator<char>(datei),
-                            std::istreambuf_iterator<char>()};
-    if (datei.bad())
-        return {};
-    return ListeAusBytes(bytes);
-}
-
-// Written beside the target and renamed over it, so a failed write leaves the
-// old file whole. Unbuffered, so a short write shows in write()'s count:
-// a buffered short write slips through to the rename.
-bool schreiben(const std::string& Datei, const std::string& Bytes)
-{
-    QSaveFile datei(QFile::decodeName(Datei.c_str()));
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (datei.write(Bytes.data(), qint64(Bytes.size())) != qint64(Bytes.size())) {
-        datei.cancelWriting();
-        return false;
-    }
-    return datei.commit();
+    const auto zeit = std::filesystem::last_write_time(Pfad, fehler);
+    if (fehler)
+        return std::nullopt;
+    return zeit;
 }
 
 } // namespace
@@ -83,31 +43,67 @@ std::string BenutzerListenDatei(const std::string& Konfigurationsordner)
 
 std::string ListenBytes(const Liste& Zeilen)
 {
-    std::string bytes;
+    std::size_t laenge = 0;
     for (const std::string& Zeile : Zeilen)
-        bytes += Zeile + "\r\n";
+        laenge += Zeile.size() + 2;
+    std::string bytes;
+    bytes.reserve(laenge);
+    for (const std::string& Zeile : Zeilen) {
+        bytes += Zeile;
+        bytes += "\r\n";
+    }
     return bytes;
 }
 
 Liste ListeAusBytes(const std::string& Bytes) { return ZeilenTeilen(Bytes); }
 
-Liste ListeLaden(const ListenOrte& Orte)
+ListenSpeicher::ListenSpeicher(const ListenOrte& Orte) :
+    neben_{ListenDatei(Orte.Programmdatei)}, benutzer_{
+                                                 BenutzerListenDatei(Orte.Konfigurationsordner)}
 {
-    const std::string neben = ListenDatei(Orte.Programmdatei);
-    const std::string benutzer = BenutzerListenDatei(Orte.Konfigurationsordner);
-    // Where the program's folder cannot be written, saving goes to the user's
-    // file: reading the one beside the program would bring back an old list.
-    if (!beschreibbar(ordnerVon(neben)) && vorhanden(benutzer))
-        return lesen(benutzer);
-    return lesen(vorhanden(neben) ? neben : benutzer);
 }
 
-void ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen)
+Liste ListenSpeicher::Laden()
 {
-    const std::string bytes = ListenBytes(Zeilen);
-    if (schreiben(ListenDatei(Orte.Programmdatei), bytes))
+    // Saving may have gone to either file, so the one written last holds the
+    // list the user saw last.
+    const FileContent inhaltNeben = readFile(neben_.Pfad);
+    const FileContent inhaltBenutzer = readFile(benutzer_.Pfad);
+    neben_.Gesperrt = inhaltNeben.status == FileStatus::Unreadable;
+    benutzer_.Gesperrt = inhaltBenutzer.status == FileStatus::Unreadable;
+
+    const FileContent* gelesen = nullptr;
+    if (inhaltNeben.status == FileStatus::Ok)
+        gelesen = &inhaltNeben;
+    if (inhaltBenutzer.status == FileStatus::Ok &&
+        (!gelesen || geschrieben(benutzer_.Pfad) > geschrieben(neben_.Pfad)))
+        gelesen = &inhaltBenutzer;
+
+    gespeichert_ = gelesen ? gelesen->bytes : std::string();
+    return gelesen ? ListeAusBytes(gelesen->bytes) : Liste{};
+}
+
+void ListenSpeicher::Speichern(const Liste& Zeilen)
+{
+    std::string bytes = ListenBytes(Zeilen);
+    if (gespeichert_ == bytes)
         return;
-    const std::string benutzer = BenutzerListenDatei(Orte.Konfigurationsordner);
-    if (QDir().mkpath(QFile::decodeName(ordnerVon(benutzer).c_str())))
-        schreiben(benutzer, bytes);
+    for (Datei* datei : {&neben_, &benutzer_}) {
+        if (datei->Gesperrt)
+            continue;
+        if (datei == &benutzer_) {
+            std::error_code fehler;
+            std::filesystem::create_directories(std::filesystem::path(datei->Pfad).parent_path(),
+                                                fehler);
+        }
+        if (!writeFileAtomically(datei->Pfad, bytes))
+            continue;
+        gespeichert_ = std::move(bytes);
+        // Leftovers of a run killed while saving; once a run is enough.
+        if (!datei->Aufgeraeumt) {
+            removeStaleTemporaries(datei->Pfad);
+            datei->Aufgeraeumt = true;
+        }
+        return;
+    }
 }

@@ -2,13 +2,14 @@
 // The file that keeps the function list between runs: one line per list line,
 // Windows-1252 bytes, CR LF after every line.
 //
-// It lives beside the program. Where the program's folder cannot be written
-// (an installed program), it lives in the user's configuration folder
-// instead. Errors are swallowed: a list that cannot be read is empty, a list
-// that cannot be written is lost for this run.
+// It lives beside the program; where that cannot be written (an installed
+// program, a full disk), in the user's configuration folder instead. Errors
+// are swallowed: a list that cannot be read is empty, a list that cannot be
+// written anywhere is lost.
 
 #include "main/Funktionsliste.h"
 
+#include <optional>
 #include <string>
 
 // The program's path with its last four characters replaced by ".ini" when
@@ -27,11 +28,30 @@ struct ListenOrte {
     std::string Konfigurationsordner;
 };
 
-// The user's file when the program's folder cannot be written and that file
-// exists; otherwise the file beside the program when it exists, else the
-// user's file. Empty when nothing is read.
-Liste ListeLaden(const ListenOrte& Orte);
+// The list file of one run: loaded once, saved after every change.
+class ListenSpeicher {
+public:
+    explicit ListenSpeicher(const ListenOrte& Orte);
 
-// Beside the program when that works, otherwise in the user's file. Each
-// write replaces the file as a whole or leaves it as it was.
-void ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen);
+    // The list of whichever of the two files was written last (by their
+    // modification times; the file beside the program on a tie). A file that
+    // cannot be read is skipped and never replaced in this run. Empty when
+    // nothing is read.
+    Liste Laden();
+
+    // Beside the program when that works, otherwise in the user's file; each
+    // write replaces the file as a whole or leaves it as it was. Does nothing
+    // when the list is what was last loaded or saved.
+    void Speichern(const Liste& Zeilen);
+
+private:
+    struct Datei {
+        std::string Pfad;
+        bool Gesperrt = false;    // there, but could not be read
+        bool Aufgeraeumt = false; // leftover temporaries removed
+    };
+
+    Datei neben_;
+    Datei benutzer_;
+    std::optional<std::string> gespeichert_;
+};

@@ -38,7 +38,7 @@ QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString
 
 } // namespace
 
-TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
+TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
 {
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(formSchrift());
@@ -46,10 +46,10 @@ TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
     FelderAnlegen();
     move(318, 163);
     resize(AussenGroesse);
-    FunktionslisteSetzen(ListeLaden(Orte));
+    FunktionslisteSetzen(Speicher.Laden());
 }
 
-TForm1::~TForm1() { ListeSpeichern(Orte, Funktionsliste()); }
+TForm1::~TForm1() { Speicher.Speichern(Funktionsliste()); }
 
 void TForm1::MenueAnlegen()
 {
@@ -192,6 +192,7 @@ void TForm1::Beenden1Click() { close(); }
 
 void TForm1::Anzeigen()
 {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -216,13 +217,20 @@ Liste TForm1::Funktionsliste() const
     return Zeilen;
 }
 
+// Every change is saved at once: a run that ends without closing the window
+// (a crash, a lost X connection) keeps its list.
 void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
 {
     const QString Term = ComboBox1->currentText();
-    ComboBox1->clear();
+    QStringList Texte;
+    Texte.reserve(qsizetype(Zeilen.size()));
     for (const std::string& Zeile : Zeilen)
-        ComboBox1->addItem(fromCp1252(Zeile));
+        Texte.append(fromCp1252(Zeile));
+    ComboBox1->clear();
+    // All at once: item by item costs a model update per line.
+    ComboBox1->addItems(Texte);
     ComboBox1->setEditText(Term);
+    Speicher.Speichern(Zeilen);
 }
 
 std::string TForm1::ELExText() const { return toCp1252(ELEx->text()); }
@@ -242,7 +250,8 @@ void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked);
 bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
 void TForm1::Verbergen() { hide(); }
-bool TForm1::Sichtbar() const { return isVisible(); }
+// A minimised window is not seen: a click on the graph brings it back.
+bool TForm1::Sichtbar() const { return isVisible() && !isMinimized(); }
 
 std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
 

@@ -26,7 +26,7 @@ class TForm2;
 class TForm1 : public QMainWindow, public Hauptfenster {
 public:
     // Loads the function list from its file.
-    explicit TForm1(ListenOrte Orte);
+    explicit TForm1(const ListenOrte& Orte);
     // Saves the function list to its file.
     ~TForm1() override;
 
@@ -130,7 +130,7 @@ private:
     void FelderAnlegen();
     void GroesseMitRahmen();
 
-    ListenOrte Orte;
+    ListenSpeicher Speicher;
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;

@@ -1,9 +1,10 @@
 // Start-up: the main window first (it loads the function list), then the
 // graph window and the bisection window; only the main window is shown, and
-// closing it ends the run.
+// closing it or a signal to end ends the run.
 #include "bisection/Unit4.h"
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
+#include "platform/Signals.h"
 #include "plot/Unit2.h"
 
 #include <QApplication>
@@ -13,6 +14,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Logging out, shutting down and Ctrl+C end the run as closing the main
+    // window does, so the list is saved; a full file-size limit is an error.
+    endRunOnTerminationSignals(app);
+    failWritesBeyondSizeLimit();
     const ListenOrte Orte{
         ProgramPath(),
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

@@ -16,9 +16,19 @@ struct FileContent {
     std::string bytes;
 };
 
+// Never blocks on a FIFO or a device: only regular files are opened.
 FileContent readFile(const std::string& path);
 
-// Writes the bytes to a temporary file beside the path, puts them on disk and
-// renames it over the path. On failure the old file stays whole, nothing is
-// left behind, and the result is false.
+// Writes the bytes to a temporary file "path.XXXXXX" beside the path, puts
+// them on disk and renames it over the path. A new file gets the permissions
+// the umask allows, a replaced one keeps its own; a file that is not regular
+// or that we may not write is not replaced. A symbolic link is followed to
+// its file, which is replaced; a dangling one is an error. On failure the old file stays
+// whole, nothing is left behind, the result is false and errno says why.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// Removes the temporary files that writeFileAtomically leaves for the path
+// when the process is killed while it writes: regular files of ours named
+// "path.XXXXXX", untouched for a minute (younger ones may belong to another
+// run that is writing right now).
+void removeStaleTemporaries(const std::string& path);

@@ -36,9 +36,10 @@ public:
     virtual bool CBAlleChecked() const = 0;
     virtual void CBAlleSetzen(bool Checked) = 0;
 
-    // Shows the window in front of the graph window.
+    // Shows the window in front of the graph window, restored if minimised.
     virtual void Anzeigen() = 0;
     virtual void Verbergen() = 0;
+    // Shown and not minimised.
     virtual bool Sichtbar() const = 0;
     // Puts the window's frame at (Left, Top), also while it is being shown.
     virtual void Verschieben(int Left, int Top) = 0;

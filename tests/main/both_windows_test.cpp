@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 TEST_F(Fenster, ClickOnTheGraphAfterTheMenuEntryBringsTheMainWindowBackInPlace)
 {
     erstellen();
@@ -42,4 +44,32 @@ TEST_F(Fenster, XPutsTheMainWindowTopLeftWhereItStaysAcrossDrawings)
 
     QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
     EXPECT_EQ(form1->pos(), QPoint(0, 0));
+}
+
+// Each way the graph shows the main window brings a minimised one back.
+TEST_F(Fenster, ShowingTheMainWindowFromTheGraphRestoresItWhenMinimised)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> zeigen;
+    };
+    const Case cases[] = {
+        {"click on the graph",
+         [this] { QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(300, 300)); }},
+        {"X", [this] { QTest::mouseClick(form2->Bx, Qt::LeftButton); }},
+        {"end of a drawing", [this] { form1->Schaubild1Click(nullptr); }},
+    };
+    erstellen();
+    zeigen();
+    setzeTerm("x");
+    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    for (const auto& c : cases) {
+        form1->showMinimized();
+        ASSERT_TRUE(form1->isMinimized());
+        EXPECT_FALSE(form1->Sichtbar()) << c.name;
+        c.zeigen();
+        EXPECT_TRUE(form1->isVisible()) << c.name;
+        EXPECT_FALSE(form1->isMinimized()) << c.name;
+        EXPECT_TRUE(form1->Sichtbar()) << c.name;
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(ZeilenTeilen, EndsLinesAtCrLfCrAndLf)
 {
     struct Case {
@@ -49,6 +51,8 @@ TEST(ListeErgaenzt, MergesTheTermIntoTheList)
         {"empty list", {}, "1/3*x^3-3*x", {"1/3*x^3-3*x"}},
         {"empty list and blank term", {}, "", {}},
         {"old line of a tab trims to nothing", {"\t"}, "", {}},
+        {"a tab line of the term stays", {}, "a\n\t\nb", {"a", "\t", "b"}},
+        {"lines appended earlier are compared", {"x", " x", "x", "x "}, "", {"x", "x", "x"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ListeErgaenzt(c.alt, c.term), c.neu) << c.name;
@@ -59,4 +63,28 @@ TEST(OhneLeereZeilen, DropsEmptyAndBlankLinesOnly)
     EXPECT_EQ(OhneLeereZeilen({"", "x", "  ", "", "x^2", " x "}), (Liste{"x", "x^2", " x "}));
     // A tab is no blank.
     EXPECT_EQ(OhneLeereZeilen({"\t"}), (Liste{"\t"}));
+}
+
+// The merge step by step as the rule states it, quadratic: the reference for
+// long lists full of repeats, blanks and untrimmed lines.
+TEST(ListeErgaenzt, LongListsMergeAsTheStepsSay)
+{
+    const auto schritte = [](const Liste& Alt, const std::string& S) {
+        Liste L;
+        const std::string T = Getrimmt(S);
+        if (!IstLeer(T))
+            L = ZeilenTeilen(T);
+        for (const std::string& Z : Alt) {
+            if (std::find(L.begin(), L.end(), Z) == L.end())
+                L.push_back(Getrimmt(Z));
+        }
+        return OhneLeereZeilen(L);
+    };
+    Liste alt;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string zeile = "x^" + std::to_string(i * 7919 % 1000);
+        alt.push_back(i % 5 == 0 ? " " + zeile : i % 11 == 0 ? "" : zeile);
+    }
+    for (const std::string term : {"", "x^500", " x^3 ", "x^999\r\nx^1\r\n\t", "neu"})
+        EXPECT_EQ(ListeErgaenzt(alt, term), schritte(alt, term)) << term;
 }

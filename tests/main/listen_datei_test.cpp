@@ -7,10 +7,19 @@
 #include <fstream>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Each call a run of its own.
+Liste ListeLaden(const ListenOrte& Orte) { return ListenSpeicher(Orte).Laden(); }
+void ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen)
+{
+    ListenSpeicher(Orte).Speichern(Zeilen);
+}
 
 std::string bytesVon(const fs::path& datei)
 {
@@ -48,9 +57,38 @@ protected:
         orte.Programmdatei = (wurzel / "datei" / "schaubild").string();
     }
 
+    // Written `Sekunden` seconds ago.
+    static void alt(const fs::path& datei, int Sekunden)
+    {
+        fs::last_write_time(datei,
+                            fs::file_time_type::clock::now() - std::chrono::seconds(Sekunden));
+    }
+
     fs::path wurzel;
     ListenOrte orte;
 };
+
+// Runs f with writes beyond 16 bytes failing, also for root.
+template <typename F>
+void withSmallFileSizeLimit(F f)
+{
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    rlimit klein = vorher;
+    klein.rlim_cur = 16;
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    f();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+}
+
+// Which file a save replaced: its inode changes with every atomic write.
+ino_t inode(const fs::path& datei)
+{
+    struct stat info { };
+    return ::lstat(datei.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 } // namespace
 
@@ -155,19 +193,187 @@ TEST_F(ListenDateiOrte, FailedSaveLeavesTheOldFileWhole)
     schreibe(neben(), alt);
     const Liste lang(200, "1/3*x^3-3*x [-6,5;6,5]");
 
-    // Writes beyond 16 bytes fail, also for root.
-    rlimit vorher{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    rlimit klein = vorher;
-    klein.rlim_cur = 16;
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    ListeSpeichern(orte, lang);
-    setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    withSmallFileSizeLimit([&] { ListeSpeichern(orte, lang); });
 
     EXPECT_EQ(bytesVon(neben()), alt);
     // No half-written copy beside it either.
     EXPECT_EQ(std::distance(fs::directory_iterator(wurzel / "programm"), fs::directory_iterator()),
               1);
+}
+
+TEST_F(ListenDateiOrte, TheFileWrittenLastIsLoaded)
+{
+    struct Case {
+        const char* name;
+        int nebenAlter;
+        int benutzerAlter;
+        Liste geladen;
+    };
+    const Case cases[] = {
+        {"beside newer", 10, 3600, {"neben"}},
+        {"user's file newer", 3600, 10, {"benutzer"}},
+        {"same time", 60, 60, {"neben"}},
+    };
+    for (const auto& c : cases) {
+        schreibe(neben(), "neben\r\n");
+        schreibe(benutzer(), "benutzer\r\n");
+        const auto jetzt = fs::file_time_type::clock::now();
+        fs::last_write_time(neben(), jetzt - std::chrono::seconds(c.nebenAlter));
+        fs::last_write_time(benutzer(), jetzt - std::chrono::seconds(c.benutzerAlter));
+        EXPECT_EQ(ListeLaden(orte), c.geladen) << c.name;
+    }
+}
+
+TEST_F(ListenDateiOrte, ChangeAfterLoadingTheUserFileGoesBesideAndIsLoadedNext)
+{
+    schreibe(neben(), "alt\r\n");
+    alt(neben(), 3600);
+    schreibe(benutzer(), "x^2\r\n");
+    ListenSpeicher speicher(orte);
+    ASSERT_EQ(speicher.Laden(), Liste{"x^2"});
+    speicher.Speichern({"x^3", "x^2"});
+    EXPECT_EQ(bytesVon(neben()), "x^3\r\nx^2\r\n");
+    EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x^2"}));
+}
+
+TEST_F(ListenDateiOrte, SaveWithNothingNewTouchesNothing)
+{
+    schreibe(neben(), "x^2\r\nx\r\n");
+    alt(neben(), 3600);
+    const auto vorher = fs::last_write_time(neben());
+    const ino_t inodeVorher = inode(neben());
+
+    ListenSpeicher speicher(orte);
+    ASSERT_EQ(speicher.Laden(), (Liste{"x^2", "x"}));
+    speicher.Speichern({"x^2", "x"});
+    EXPECT_EQ(fs::last_write_time(neben()), vorher);
+    EXPECT_EQ(inode(neben()), inodeVorher);
+
+    speicher.Speichern({"x^3", "x^2", "x"});
+    EXPECT_EQ(bytesVon(neben()), "x^3\r\nx^2\r\nx\r\n");
+    const ino_t inodeGespeichert = inode(neben());
+    speicher.Speichern({"x^3", "x^2", "x"});
+    EXPECT_EQ(inode(neben()), inodeGespeichert);
+}
+
+TEST_F(ListenDateiOrte, EmptyListWithoutAFileCreatesNoFile)
+{
+    ListenSpeicher speicher(orte);
+    ASSERT_EQ(speicher.Laden(), Liste{});
+    speicher.Speichern({});
+    EXPECT_FALSE(fs::exists(neben()));
+    EXPECT_FALSE(fs::exists(benutzer()));
+}
+
+// A file whose reading fails is never replaced by the list of a run that
+// could not read it.
+TEST_F(ListenDateiOrte, UnreadableFileIsLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        bool nebenUnlesbar;
+        bool programmOrdnerBeschreibbar;
+        bool mitBenutzerDatei;
+        Liste geladen;
+        std::string benutzerNachher;
+    };
+    const Case cases[] = {
+        {"beside the program", true, true, false, {}, "x^3\r\n"},
+        {"beside, with a user's file", true, true, true, {"x"}, "x^3\r\n"},
+        {"the user's file", false, false, false, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (!c.programmOrdnerBeschreibbar)
+            programmOrdnerUnbeschreibbar();
+        // Read errors (EIO) at the first byte, as a failing disk gives them.
+        const fs::path unlesbar = c.nebenUnlesbar ? neben() : benutzer();
+        fs::create_directories(unlesbar.parent_path());
+        fs::create_symlink("/proc/self/mem", unlesbar);
+        if (c.mitBenutzerDatei) {
+            schreibe(benutzer(), "x\r\n");
+            alt(benutzer(), 3600);
+        }
+
+        ListenSpeicher speicher(orte);
+        EXPECT_EQ(speicher.Laden(), c.geladen) << c.name;
+        speicher.Speichern({"x^3"});
+        EXPECT_EQ(fs::read_symlink(unlesbar), "/proc/self/mem") << c.name;
+        if (c.nebenUnlesbar) {
+            EXPECT_EQ(bytesVon(benutzer()), c.benutzerNachher) << c.name;
+        }
+        EXPECT_EQ(ListeLaden(orte), c.benutzerNachher.empty() ? Liste{} : Liste{"x^3"}) << c.name;
+    }
+}
+
+TEST_F(ListenDateiOrte, FileWithoutReadPermissionIsLeftAsItIs)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    schreibe(neben(), "x^2\r\n");
+    fs::permissions(neben(), fs::perms::owner_write);
+    ListenSpeicher speicher(orte);
+    EXPECT_EQ(speicher.Laden(), Liste{});
+    speicher.Speichern({"x^3"});
+    fs::permissions(neben(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(bytesVon(neben()), "x^2\r\n");
+    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n");
+}
+
+// Opening a FIFO waits for a writer: neither file may be one we open.
+TEST_F(ListenDateiOrte, FifoInPlaceOfAListFileIsSkippedAndKept)
+{
+    struct Case {
+        const char* name;
+        bool fifoNeben;
+    };
+    for (const Case c : {Case{"beside the program", true}, Case{"the user's file", false}}) {
+        SetUp();
+        const fs::path fifo = c.fifoNeben ? neben() : benutzer();
+        const fs::path liste = c.fifoNeben ? benutzer() : neben();
+        fs::create_directories(fifo.parent_path());
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        schreibe(liste, "x^2\r\n");
+        alt(liste, 3600);
+
+        ListenSpeicher speicher(orte);
+        EXPECT_EQ(speicher.Laden(), Liste{"x^2"}) << c.name;
+        speicher.Speichern({"x^3", "x^2"});
+        EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << c.name;
+        EXPECT_EQ(bytesVon(liste), "x^3\r\nx^2\r\n") << c.name;
+    }
+}
+
+// A run killed between writing and renaming leaves "schaubild.ini.XXXXXX".
+TEST_F(ListenDateiOrte, SuccessfulSaveRemovesOurLeftoverTemporaries)
+{
+    const fs::path reste[] = {wurzel / "programm" / "schaubild.ini.k3Xq9Z",
+                              wurzel / "programm" / "schaubild.ini.000000"};
+    for (const auto& rest : reste) {
+        schreibe(rest, "x^2\r\n");
+        alt(rest, 3600);
+    }
+    schreibe(wurzel / "programm" / "schaubild.ini.bak", "Sicherung\r\n");
+    alt(wurzel / "programm" / "schaubild.ini.bak", 3600);
+
+    ListenSpeicher speicher(orte);
+    speicher.Laden();
+    speicher.Speichern({"x^3"});
+
+    for (const auto& rest : reste)
+        EXPECT_FALSE(fs::exists(rest)) << rest;
+    EXPECT_EQ(bytesVon(wurzel / "programm" / "schaubild.ini.bak"), "Sicherung\r\n");
+    EXPECT_EQ(bytesVon(neben()), "x^3\r\n");
+}
+
+TEST_F(ListenDateiOrte, SaveThatFailsLeavesTheLeftoversForTheNextOne)
+{
+    const fs::path rest = wurzel / "programm" / "schaubild.ini.k3Xq9Z";
+    schreibe(rest, "x^2\r\n");
+    alt(rest, 3600);
+    schreibe(wurzel / "konfiguration", "kein Ordner");
+    withSmallFileSizeLimit([&] { ListeSpeichern(orte, Liste(100, "1/3*x^3-3*x")); });
+    EXPECT_TRUE(fs::exists(rest));
+    ListeSpeichern(orte, {"x"});
+    EXPECT_FALSE(fs::exists(rest));
 }

@@ -17,6 +17,9 @@
 
 #include <functional>
 
+#include <chrono>
+#include <filesystem>
+
 namespace {
 
 QByteArray dateiBytes(const std::string& pfad)
@@ -614,4 +617,27 @@ TEST_F(Fenster, UnwritableProgramFolderLosesNothingAndSaysNothing)
     EXPECT_TRUE(meldungen.empty());
     erstellen();
     EXPECT_EQ(form1->Funktionsliste(), (Liste{"x^3", "x"}));
+}
+
+// The list is on disk as soon as it changes, not only when the window closes;
+// a change that leaves the list as it was writes nothing.
+TEST_F(Fenster, EveryChangeOfTheListIsSavedAtOnce)
+{
+    const std::string datei = ListenDatei(orte.Programmdatei);
+    schreibeDatei(datei, "x\r\n\r\n");
+    erstellen();
+    zeigen();
+    EXPECT_EQ(dateiBytes(datei), "x\r\n");
+
+    setzeTerm("x^2");
+    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    EXPECT_EQ(dateiBytes(datei), "x^2\r\nx\r\n");
+
+    const auto vorher = std::filesystem::last_write_time(datei);
+    std::filesystem::last_write_time(datei, vorher - std::chrono::hours(1));
+    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    EXPECT_EQ(std::filesystem::last_write_time(datei), vorher - std::chrono::hours(1));
+
+    form1->FunktionslisteSetzen({"Kreis  1,5 0 1/10 clred"});
+    EXPECT_EQ(dateiBytes(datei), "Kreis  1,5 0 1/10 clred\r\n");
 }

@@ -1,0 +1,158 @@
+// The real program in a folder of its own: how its run ends on the signals of
+// logging out, shutting down and Ctrl+C, and on a full file-size limit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesVon(const fs::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void schreibe(const fs::path& datei, const std::string& bytes)
+{
+    std::ofstream(datei, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> eintraege(const fs::path& ordner)
+{
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Waits up to 60 s (a loaded machine starts a debug build slowly).
+bool warteBis(const std::function<bool()>& bedingung)
+{
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < ende) {
+        if (bedingung())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return bedingung();
+}
+
+class Programm : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        wurzel = fs::temp_directory_path() /
+            ("programm-ende-" + std::to_string(::getpid()) + "-" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(wurzel);
+        fs::create_directories(wurzel / "programm");
+        fs::create_directories(wurzel / "laufzeit");
+        fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
+        fs::copy_file(SCHAUBILD_PROGRAMM, programm());
+    }
+
+    void TearDown() override
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(wurzel);
+    }
+
+    fs::path programm() const { return wurzel / "programm" / "schaubild"; }
+    fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
+    fs::path benutzerOrdner() const { return wurzel / "konfiguration" / "schaubild"; }
+
+    // Starts the program offscreen; writes beyond `groesse` bytes fail.
+    void starten(rlim_t groesse = RLIM_INFINITY)
+    {
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
+            const rlimit grenze{groesse, groesse};
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+            const std::string pfad = programm().string();
+            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+
+    // How the run ended: waits up to 60 s.
+    int ende()
+    {
+        int status = -1;
+        warteBis([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+        if (status != -1)
+            pid = -1;
+        return status;
+    }
+
+    fs::path wurzel;
+    pid_t pid = -1;
+};
+
+} // namespace
+
+// The first paint removes the blank lines, a change of the list that is saved
+// at once; then the signal ends the run through the normal end.
+TEST_F(Programm, SignalToEndSavesAndEndsInOrder)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        schreibe(liste(), "x^2\r\n\r\n  \r\nKreis  1,5 0 1/10 clred\r\n");
+        starten();
+        ASSERT_TRUE(warteBis([&] {
+            return bytesVon(liste()) == "x^2\r\nKreis  1,5 0 1/10 clred\r\n";
+        })) << "the tidied list was not saved while the program ran";
+        ASSERT_EQ(::kill(pid, signal), 0);
+        const int status = ende();
+        ASSERT_TRUE(WIFEXITED(status))
+            << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_EQ(bytesVon(liste()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
+        EXPECT_EQ(eintraege(wurzel / "programm"),
+                  (std::vector<std::string>{"schaubild", "schaubild.ini"}));
+    }
+}
+
+// Saving the tidied list needs more than 8 bytes: the write fails beside the
+// program and in the user's file, the run goes on and the old file stays.
+TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
+{
+    const std::string alt = "1/3*x^3-3*x\r\n\r\nx^2-3\r\n";
+    schreibe(liste(), alt);
+    starten(8);
+    // The user's folder is made once saving beside the program has failed.
+    ASSERT_TRUE(warteBis([&] {
+        return fs::is_directory(benutzerOrdner()) || ::waitpid(pid, nullptr, WNOHANG) != 0;
+    }));
+    ASSERT_TRUE(fs::is_directory(benutzerOrdner())) << "the program ended before saving failed";
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    const int status = ende();
+    ASSERT_TRUE(WIFEXITED(status))
+        << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(bytesVon(liste()), alt);
+    EXPECT_EQ(eintraege(wurzel / "programm"),
+              (std::vector<std::string>{"schaubild", "schaubild.ini"}));
+    EXPECT_TRUE(eintraege(benutzerOrdner()).empty());
+}
