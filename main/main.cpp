@@ -2,6 +2,7 @@
 // graph window; only the main window is shown, and closing it ends the run.
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
+#include "platform/RuntimeDirectory.h"
 #include "plot/Unit2.h"
 
 #include <QApplication>
@@ -10,7 +11,10 @@
 
 int main(int argc, char** argv)
 {
+    setRuntimeDirectoryIfUnset();
     QApplication app(argc, argv);
+    // Wayland shells find the menu entry's icon by this name.
+    QGuiApplication::setDesktopFileName("schaubild");
     const ListenOrte Orte{
         ProgramPath(),
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
