@@ -4,6 +4,7 @@
 #include "bisection/Unit4.h"
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
+#include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
 #include "plot/Unit2.h"
 
@@ -13,11 +14,14 @@
 
 int main(int argc, char** argv)
 {
+    setRuntimeDirectoryIfUnset();
     QApplication app(argc, argv);
     // Logging out, shutting down and Ctrl+C end the run as closing the main
     // window does, so the list is saved; a full file-size limit is an error.
     endRunOnTerminationSignals(app);
     failWritesBeyondSizeLimit();
+    // Wayland shells find the menu entry's icon by this name.
+    QGuiApplication::setDesktopFileName("schaubild");
     const ListenOrte Orte{
         ProgramPath(),
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))

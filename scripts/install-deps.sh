@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages from scripts/packages.txt that are not installed yet.
+# While another program holds the package manager's lock (often the automatic
+# updates right after boot), it waits for up to ten minutes and says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+lock_wait=600
 
 missing=()
 while read -r pkg; do
@@ -12,7 +15,7 @@ done < "$here/packages.txt"
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-line="apt-get install -y --no-install-recommends ${missing[*]}"
+line="apt-get -o DPkg::Lock::Timeout=$lock_wait install -y --no-install-recommends ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
@@ -22,6 +25,25 @@ else
   echo "  apt-get update && DEBIAN_FRONTEND=noninteractive $line" >&2
   exit 1
 fi
+
+# apt-get update has no lock timeout of its own, so it is retried.
+update() {
+  local waited=0 output
+  until output=$("${sudo[@]}" apt-get update -qq 2>&1); do
+    if [[ $output != *"Could not get lock"* ]] || ((waited >= lock_wait)); then
+      printf '%s\n' "$output" >&2
+      return 1
+    fi
+    if ((waited == 0)); then
+      echo "Waiting for another program to finish with the package manager (up to $((lock_wait / 60)) minutes)..."
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+  [[ -z $output ]] || printf '%s\n' "$output"
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
+update
+# apt-get itself says "Waiting for cache lock" while it waits here.
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive $line
