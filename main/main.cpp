@@ -1,5 +1,6 @@
 // Start-up: the main window first (it loads the function list), then the
-// graph window; only the main window is shown, and closing it ends the run.
+// graph window and the list editor; only the main window is shown, and closing it ends the run.
+#include "listeditor/Unit3.h"
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
 #include "plot/Unit2.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     TForm1 Form1(Orte);
     TForm2 Form2(Form1);
     Form1.Form2 = &Form2;
+    TForm3 Form3(Form1);
+    Form1.Befehl(Form1.Listebearbeiten1, [&] { Form3.Listebearbeiten1Click(); });
     Form1.show();
     return app.exec();
 }
