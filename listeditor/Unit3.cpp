@@ -154,17 +154,17 @@ void TForm3::BSpeichernClick()
 {
     // The preset is folder and name of LetzteDatei, or its name alone.
     const QString gewaehlt = QFileDialog::getSaveFileName(this, {}, LetzteDatei);
-    if (!gewaehlt.isNull() &&
+    if (!gewaehlt.isEmpty() &&
         !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
         throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
     LetzteDatei =
-        dateiName(LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isNull(), dateiPfad(gewaehlt)));
+        dateiName(LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
 }
 
 void TForm3::BEinlesenClick()
 {
     const QString gewaehlt = QFileDialog::getOpenFileName(this, {}, LetzteDatei);
-    if (!gewaehlt.isNull()) {
+    if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt));
         if (datei.status != FileStatus::Ok)
             throw PlatformError(dateiFehler(gewaehlt,
@@ -173,7 +173,7 @@ void TForm3::BEinlesenClick()
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }
     LetzteDatei =
-        dateiName(LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isNull(), dateiPfad(gewaehlt)));
+        dateiName(LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
 }
 
 void TForm3::BDruckenClick()
