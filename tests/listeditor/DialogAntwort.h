@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -58,9 +59,19 @@ private:
         }
         if (danach_)
             QObject::connect(dialog, &QDialog::accepted, danach_);
-        dialog->selectFile(pfad_);
-        // Queued: a question the dialog asks must find this timer free to answer it.
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        // Later, with this timer free to answer a question the dialog asks.
+        // Typed into the name field and accepted at once, as a user does, so
+        // the dialog's own late preset of the name cannot overwrite it.
+        QTimer::singleShot(0, dialog, [dialog, pfad = pfad_] {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                ADD_FAILURE() << "the file dialog has no name field";
+                dialog->reject();
+                return;
+            }
+            name->setText(pfad);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
     }
 
     QString pfad_;
