@@ -157,8 +157,8 @@ void TForm3::BSpeichernClick()
     if (!gewaehlt.isEmpty() &&
         !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
         throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
-    LetzteDatei =
-        dateiName(LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
+    LetzteDatei = dateiName(
+        LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
 }
 
 void TForm3::BEinlesenClick()
@@ -172,8 +172,8 @@ void TForm3::BEinlesenClick()
                                             "ffnet werden"));
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }
-    LetzteDatei =
-        dateiName(LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
+    LetzteDatei = dateiName(
+        LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
 }
 
 void TForm3::BDruckenClick()
