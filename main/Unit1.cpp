@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Eingabe.h"
 #include "platform/MessageBox.h"
 #include "plot/Unit2.h"
 
@@ -112,6 +113,7 @@ void TForm1::FelderAnlegen()
     schreibmaschine.setFixedPitch(true);
     schreibmaschine.setPixelSize(13);
     ComboBox1->setFont(schreibmaschine);
+    NurCp1252(ComboBox1);
     ComboBox1->setGeometry(32, 0, 353, 21);
 
     Label2 = makeLabel(flaeche, "LEx=", 0, 24, true);

@@ -1,7 +1,8 @@
 // Start-up: the main window first (it loads the function list), then the
-// graph window and the bisection window; only the main window is shown, and
-// closing it or a signal to end ends the run.
+// graph window, the list editor and the bisection window; only the main
+// window is shown, and closing it or a signal to end ends the run.
 #include "bisection/Unit4.h"
+#include "listeditor/Unit3.h"
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
 #include "platform/RuntimeDirectory.h"
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     TForm1 Form1(Orte);
     TForm2 Form2(Form1);
     Form1.Form2 = &Form2;
+    TForm3 Form3(Form1);
+    Form1.Listebearbeiten = [&] { Form3.Listebearbeiten1Click(); };
+    Form1.Befehl(Form1.Listebearbeiten1, Form1.Listebearbeiten);
     TForm4 Form4(Form1);
     Form1.Befehl(Form1.Intervallhalbierung, [&] { Form4.IntervallhalbierungClick(); });
     Form1.show();

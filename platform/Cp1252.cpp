@@ -32,16 +32,21 @@ std::string toCp1252(const QString& text)
 {
     std::string bytes;
     bytes.reserve(size_t(text.size()));
-    for (QChar ch : text) {
-        const char16_t code = ch.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t code = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            bytes.push_back('?');
+            ++i;
+            continue;
+        }
         if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
             bytes.push_back(char(code));
             continue;
         }
         char byte = '?';
-        for (size_t i = 0; i < kHigh.size(); ++i) {
-            if (kHigh[i] == code) {
-                byte = char(0x80 + i);
+        for (size_t k = 0; k < kHigh.size(); ++k) {
+            if (kHigh[k] == code) {
+                byte = char(0x80 + k);
                 break;
             }
         }
@@ -49,3 +54,5 @@ std::string toCp1252(const QString& text)
     }
     return bytes;
 }
+
+QString Cp1252Darstellung(const QString& text) { return fromCp1252(toCp1252(text)); }

@@ -5,5 +5,9 @@
 #include <string>
 
 QString fromCp1252(const std::string& bytes);
-// Characters that Windows-1252 cannot hold become '?'.
+// Characters that Windows-1252 cannot hold become '?', one for each
+// character (an emoji's surrogate pair gives one).
 std::string toCp1252(const QString& text);
+
+// The text as it comes back after storing it in Windows-1252.
+QString Cp1252Darstellung(const QString& text);

@@ -1,0 +1,11 @@
+#pragma once
+// The raw jobs that print the memo: one per display line, indented by six
+// blanks and ended by CR LF, then a form feed that ejects the page.
+
+#include <string>
+#include <vector>
+
+// Anzeigezeilen: the memo's lines as it shows them (wrapped), Windows-1252
+// bytes. An empty display line at the very end (after the last line break)
+// is not printed.
+std::vector<std::string> DruckAuftraege(const std::vector<std::string>& Anzeigezeilen);

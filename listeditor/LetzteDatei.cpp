@@ -1,0 +1,12 @@
+#include "listeditor/LetzteDatei.h"
+
+std::string NamensTeil(const std::string& Pfad)
+{
+    const std::size_t trenner = Pfad.rfind('/');
+    return trenner == std::string::npos ? Pfad : Pfad.substr(trenner + 1);
+}
+
+std::string LetzteDateiNach(const std::string& Bisher, bool Bestaetigt, const std::string& Gewaehlt)
+{
+    return Bestaetigt ? Gewaehlt : NamensTeil(Bisher);
+}

@@ -1,0 +1,213 @@
+#include "listeditor/Unit3.h"
+
+#include "listeditor/DruckZeilen.h"
+#include "listeditor/LetzteDatei.h"
+#include "listeditor/ListenText.h"
+#include "platform/Controls.h"
+#include "platform/Cp1252.h"
+#include "platform/Cp1252Eingabe.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/PlatformError.h"
+#include "platform/RohDrucken.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+QString LetzteDatei;
+
+namespace {
+
+// The designed face is Courier New; Liberation Mono has its metrics.
+QFont memoSchrift()
+{
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    schrift.setPixelSize(13);
+    schrift.setBold(true);
+    return schrift;
+}
+
+// The same face as the main window's captions.
+QFont formSchrift()
+{
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+std::string dateiPfad(const QString& Name) { return QFile::encodeName(Name).toStdString(); }
+
+QString dateiName(const std::string& Pfad) { return QFile::decodeName(Pfad.c_str()); }
+
+// "Datei %s kann nicht ..." with the path as the box can show it.
+std::string dateiFehler(const QString& Pfad, const char* Rest)
+{
+    return "Datei " + toCp1252(Pfad) + Rest;
+}
+
+} // namespace
+
+void Daneben(QWidget* Knopf, const QWidget* Nachbar)
+{
+    Knopf->setGeometry(Nachbar->x() + Nachbar->width(), Nachbar->y(), Knopf->width(),
+                       Nachbar->height());
+}
+
+TForm3::TForm3(Hauptfenster& Hauptfenster1) :
+    QWidget(nullptr, Qt::Window), Panel1(new QFrame(this)),
+    BZurueck(makeButton(Panel1, "Alle Schaubilder zeigen", 0, 0, 115, 25)),
+    BOk(makeButton(Panel1, "OK", 0, 0, 30, 25)),
+    BAbbruch(makeButton(Panel1, "Abbruch", 0, 0, 50, 25)),
+    BSpeichern(makeButton(Panel1, "Speichern", 0, 0, 65, 25)),
+    BEinlesen(makeButton(Panel1, "Einlesen", 0, 0, 48, 25)),
+    BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new QPlainTextEdit(this)),
+    Form1(Hauptfenster1)
+{
+    setWindowTitle(QString::fromUtf8(
+        "Liste (Hinweis: Klick auf Schaubild => Men\u00FC verschwindet bzw. erscheint)"));
+    setFont(formSchrift());
+    // The run ends with the main window, even while the editor is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFixedHeight(20);
+    Memo1->setFont(memoSchrift());
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setTabChangesFocus(true);
+    NurCp1252(Memo1);
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(Panel1);
+    spalte->addWidget(Memo1);
+
+    setTabOrder(BZurueck, BOk);
+    setTabOrder(BOk, BSpeichern);
+    setTabOrder(BSpeichern, BEinlesen);
+    setTabOrder(BEinlesen, BAbbruch);
+    setTabOrder(BAbbruch, BDrucken);
+    setTabOrder(BDrucken, Memo1);
+
+    const std::pair<QPushButton*, void (TForm3::*)()> knoepfe[] = {
+        {BZurueck, &TForm3::BZurueckClick},   {BOk, &TForm3::BOkClick},
+        {BAbbruch, &TForm3::BAbbruchClick},   {BSpeichern, &TForm3::BSpeichernClick},
+        {BEinlesen, &TForm3::BEinlesenClick}, {BDrucken, &TForm3::BDruckenClick},
+    };
+    for (const auto& [knopf, klick] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this,
+                [this, klick] { runCommand([this, klick] { (this->*klick)(); }); });
+
+    move(290, 397);
+    resize(660, 375);
+    FormCreate();
+}
+
+void TForm3::FormCreate()
+{
+    BZurueck->setGeometry(0, 0, BZurueck->width(), Panel1->height());
+    Daneben(BOk, BZurueck);
+    Daneben(BAbbruch, BOk);
+    Daneben(BSpeichern, BAbbruch);
+    Daneben(BEinlesen, BSpeichern);
+    Daneben(BDrucken, BEinlesen);
+}
+
+void TForm3::Listebearbeiten1Click()
+{
+    show();
+    raise();
+    activateWindow();
+    Memo1->clear();
+    MemoTextSetzen(MemoTextAusListe(Form1.Funktionsliste()));
+}
+
+void TForm3::BOkClick()
+{
+    const OkErgebnis ergebnis = OkAusMemoText(MemoText());
+    Form1.FunktionslisteSetzen({});
+    Form1.ComboBox1TextSetzen(ergebnis.Term);
+    Form1.FunktionslisteSetzen(ergebnis.Funktionsliste);
+    hide();
+}
+
+void TForm3::BZurueckClick()
+{
+    // Turning "Alle" on draws at once, still with the old list.
+    Form1.CBAlleSetzen(true);
+    BOkClick();
+    Form1.Schaubild1Click(nullptr);
+}
+
+void TForm3::BAbbruchClick() { hide(); }
+
+void TForm3::BSpeichernClick()
+{
+    // The preset is folder and name of LetzteDatei, or its name alone.
+    const QString gewaehlt = QFileDialog::getSaveFileName(this, {}, LetzteDatei);
+    if (!gewaehlt.isEmpty() &&
+        !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
+        throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
+    LetzteDatei = dateiName(
+        LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
+}
+
+void TForm3::BEinlesenClick()
+{
+    const QString gewaehlt = QFileDialog::getOpenFileName(this, {}, LetzteDatei);
+    if (!gewaehlt.isEmpty()) {
+        const FileContent datei = readFile(dateiPfad(gewaehlt));
+        if (datei.status != FileStatus::Ok)
+            throw PlatformError(dateiFehler(gewaehlt,
+                                            " kann nicht ge\xF6"
+                                            "ffnet werden"));
+        MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
+    }
+    LetzteDatei = dateiName(
+        LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
+}
+
+void TForm3::BDruckenClick()
+{
+    for (const std::string& auftrag : DruckAuftraege(Anzeigezeilen()))
+        TextDrucken(auftrag);
+}
+
+std::string TForm3::MemoText() const
+{
+    // toPlainText would turn a no-break space into a blank.
+    QString text = Memo1->document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    return toCp1252(text);
+}
+
+void TForm3::MemoTextSetzen(const std::string& Text) { Memo1->setPlainText(fromCp1252(Text)); }
+
+std::vector<std::string> TForm3::Anzeigezeilen() const
+{
+    QTextDocument* dokument = Memo1->document();
+    auto* anordnung = qobject_cast<QPlainTextDocumentLayout*>(dokument->documentLayout());
+    std::vector<std::string> zeilen;
+    for (QTextBlock absatz = dokument->begin(); absatz.isValid(); absatz = absatz.next()) {
+        anordnung->ensureBlockLayout(absatz);
+        const QTextLayout* layout = absatz.layout();
+        const QString text = absatz.text();
+        if (layout->lineCount() == 0)
+            zeilen.push_back(toCp1252(text));
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine zeile = layout->lineAt(i);
+            zeilen.push_back(toCp1252(text.mid(zeile.textStart(), zeile.textLength())));
+        }
+    }
+    return zeilen;
+}

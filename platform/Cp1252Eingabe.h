@@ -1,0 +1,12 @@
+#pragma once
+// Fields that hold only what Windows-1252 can store. Any other character
+// (an arrow, CJK, an emoji) turns into '?' the moment it is typed or pasted,
+// so the field shows exactly what a save will write and nothing is lost
+// silently later.
+
+class QComboBox;
+class QPlainTextEdit;
+
+void NurCp1252(QPlainTextEdit* Memo);
+// The combo box must be editable.
+void NurCp1252(QComboBox* Box);

@@ -1,0 +1,50 @@
+#include "platform/RohDrucken.h"
+
+#include <cups/cups.h>
+
+namespace {
+
+const char* const Dokumentname = "My Document";
+
+} // namespace
+
+bool RohDrucken(const std::string& Druckername, const char* Daten, int Anzahl)
+{
+    if (Druckername.empty() || Anzahl < 0 || (Daten == nullptr && Anzahl > 0))
+        return false;
+    const char* name = Druckername.c_str();
+    const int auftrag = cupsCreateJob(CUPS_HTTP_DEFAULT, name, Dokumentname, 0, nullptr);
+    if (auftrag == 0)
+        return false;
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name, auftrag, Dokumentname, CUPS_FORMAT_RAW, 1) !=
+        HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name, auftrag, 0);
+        return false;
+    }
+    const bool geschrieben = Anzahl == 0 ||
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, Daten, std::size_t(Anzahl)) == HTTP_STATUS_CONTINUE;
+    const bool abgeschlossen = cupsFinishDocument(CUPS_HTTP_DEFAULT, name) == IPP_STATUS_OK;
+    // Part of a line is worth less than none: a job with lost bytes is not printed.
+    if (!geschrieben || !abgeschlossen) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name, auftrag, 0);
+        return false;
+    }
+    return true;
+}
+
+std::string StandardDrucker()
+{
+    cups_dest_t* ziel = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (ziel == nullptr)
+        return {};
+    std::string name = ziel->name;
+    cupsFreeDests(1, ziel);
+    return name;
+}
+
+void TextDrucken(const std::string& Text)
+{
+    const std::string name = StandardDrucker();
+    if (!name.empty())
+        RohDrucken(name, Text.data(), int(Text.size()));
+}

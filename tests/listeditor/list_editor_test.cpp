@@ -1,0 +1,549 @@
+#include "listeditor/Unit3.h"
+
+#include "DialogAntwort.h"
+#include "FakeHauptfenster.h"
+#include "platform/MessageBox.h"
+#include "tests/support/PrivateCupsd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::string dateiInhalt(const QString& Pfad)
+{
+    std::ifstream datei(Pfad.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+void dateiSchreiben(const QString& Pfad, const std::string& Bytes)
+{
+    std::ofstream datei(Pfad.toStdString(), std::ios::binary);
+    datei << Bytes;
+}
+
+// The file dialogs keep their history in the user's settings; the tests keep
+// theirs in a folder of their own for the whole run.
+void eigeneEinstellungen()
+{
+    static QTemporaryDir einstellungen;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
+}
+
+} // namespace
+
+class Listeneditor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        eigeneEinstellungen();
+        LetzteDatei.clear();
+        vorigeMeldung =
+            replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
+        vorigerFehler = replaceErrorShower([this](const std::string& t) { fehler.push_back(t); });
+        form3 = std::make_unique<TForm3>(form1);
+    }
+
+    void TearDown() override
+    {
+        form3.reset();
+        replaceMessageShower(vorigeMeldung);
+        replaceErrorShower(vorigerFehler);
+    }
+
+    // Opens the editor on the list, as the menu entry does, and lets it paint.
+    void oeffnen(const Liste& Zeilen)
+    {
+        form1.Zeilen = Zeilen;
+        form3->Listebearbeiten1Click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form3.get()));
+    }
+
+    // Types the text into the memo at its end, key by key; "\n" is Enter.
+    void tippen(const char* Text)
+    {
+        form3->Memo1->setFocus();
+        form3->Memo1->moveCursor(QTextCursor::End);
+        const QString text = QString::fromUtf8(Text);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('\n')) {
+                QTest::keyClick(form3->Memo1, Qt::Key_Return);
+                continue;
+            }
+            const qsizetype laenge = text[i].isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, form3->Memo1, Qt::Key_unknown, text.mid(i, laenge),
+                                Qt::NoModifier);
+            i += laenge - 1;
+        }
+    }
+
+    void klick(QPushButton* Knopf) { QTest::mouseClick(Knopf, Qt::LeftButton); }
+
+    QString pfad(const char* Name) const { return ordner.filePath(QString::fromUtf8(Name)); }
+
+    FakeHauptfenster form1;
+    std::unique_ptr<TForm3> form3;
+    QTemporaryDir ordner;
+    std::vector<std::string> meldungen;
+    std::vector<std::string> fehler;
+    MessageShower vorigeMeldung;
+    MessageShower vorigerFehler;
+};
+
+TEST_F(Listeneditor, WindowButtonsAndMemoStandAsDesigned)
+{
+    EXPECT_EQ(form3->windowTitle(),
+              QString::fromUtf8(
+                  "Liste (Hinweis: Klick auf Schaubild => Men\u00FC verschwindet bzw. erscheint)"));
+    EXPECT_FALSE(form3->isVisible()) << "created hidden";
+    EXPECT_FALSE(form3->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(form3->testAttribute(Qt::WA_QuitOnClose));
+    oeffnen({});
+    EXPECT_EQ(form3->size(), QSize(660, 375));
+    EXPECT_EQ(form3->pos(), QPoint(290, 397));
+    EXPECT_EQ(form3->Panel1->geometry(), QRect(0, 0, 660, 20));
+
+    struct Knopf {
+        QPushButton* button;
+        const char* caption;
+        int left;
+        int width;
+    };
+    const Knopf knoepfe[] = {
+        {form3->BZurueck, "Alle Schaubilder zeigen", 0, 115},
+        {form3->BOk, "OK", 115, 30},
+        {form3->BAbbruch, "Abbruch", 145, 50},
+        {form3->BSpeichern, "Speichern", 195, 65},
+        {form3->BEinlesen, "Einlesen", 260, 48},
+        {form3->BDrucken, "Drucken", 308, 57},
+    };
+    for (const auto& k : knoepfe) {
+        EXPECT_EQ(k.button->text(), QString::fromUtf8(k.caption));
+        EXPECT_EQ(k.button->parentWidget(), form3->Panel1);
+        EXPECT_EQ(k.button->geometry(), QRect(k.left, 0, k.width, 20)) << k.caption;
+    }
+
+    const QWidget* reihenfolge[] = {form3->BZurueck,  form3->BOk,      form3->BSpeichern,
+                                    form3->BEinlesen, form3->BAbbruch, form3->BDrucken,
+                                    form3->Memo1};
+    for (std::size_t i = 0; i + 1 < std::size(reihenfolge); ++i)
+        EXPECT_EQ(reihenfolge[i]->nextInFocusChain(), reihenfolge[i + 1]) << i;
+    EXPECT_TRUE(form3->Memo1->tabChangesFocus());
+
+    EXPECT_EQ(form3->Memo1->geometry(), QRect(0, 20, 660, 355));
+    const QFontInfo schrift(form3->Memo1->font());
+    EXPECT_TRUE(schrift.fixedPitch()) << schrift.family().toStdString();
+    EXPECT_TRUE(schrift.bold());
+    EXPECT_EQ(schrift.pixelSize(), 13);
+    EXPECT_EQ(form3->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+TEST_F(Listeneditor, OpeningShowsTheListLineByLineAndReplacesTheOldText)
+{
+    form1.Term = "x^3";
+    oeffnen({"x^2", "Kreis 1 0 1/10 clred"});
+    EXPECT_TRUE(form3->isVisible());
+    EXPECT_EQ(form3->MemoText(), "x^2\nKreis 1 0 1/10 clred\n") << "the term field is not added";
+    tippen("sin(x)");
+    form3->BAbbruchClick();
+    EXPECT_EQ(form3->MemoText(), "x^2\nKreis 1 0 1/10 clred\nsin(x)") << "kept while hidden";
+    oeffnen({"Gau\xDF"});
+    EXPECT_EQ(form3->MemoText(), "Gau\xDF\n");
+    EXPECT_EQ(form3->Memo1->toPlainText(), QString::fromUtf8("Gau\u00DF\n"));
+}
+
+TEST_F(Listeneditor, OkWritesTheNonBlankLinesBackAndHides)
+{
+    struct Case {
+        Liste vorher;
+        const char* getippt; // typed after the list's lines
+        Liste liste;
+        std::string term;
+    };
+    const Case cases[] = {
+        {{"x^2", "Kreis 1 0 1/10 clred"}, "", {"x^2", "Kreis 1 0 1/10 clred"}, "x^2"},
+        {{}, "\n   \nx\n sin(x) ", {"x", " sin(x) "}, ""},
+        {{}, "x^3\n\nx", {"x^3", "x"}, "x^3"},
+        {{}, "", {}, ""},
+        {{"a", "b"}, "c", {"a", "b", "c"}, "a"},
+    };
+    for (const auto& c : cases) {
+        form1.Term = "alt";
+        oeffnen(c.vorher);
+        tippen(c.getippt);
+        klick(form3->BOk);
+        EXPECT_EQ(form1.Zeilen, c.liste) << c.getippt;
+        EXPECT_EQ(form1.Term, c.term) << c.getippt;
+        EXPECT_FALSE(form3->isVisible());
+    }
+    EXPECT_TRUE(form1.Zeichnungen.empty()) << "OK draws nothing";
+    EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(Listeneditor, AWrappedLongLineComesBackAsOneLine)
+{
+    oeffnen({});
+    std::string lang;
+    for (int i = 0; i < 30; ++i)
+        lang += "x^" + std::to_string(i) + "+";
+    lang += "1";
+    tippen(lang.c_str());
+    EXPECT_GT(form3->Anzeigezeilen().size(), 1u) << "shown on several display lines";
+    klick(form3->BOk);
+    EXPECT_EQ(form1.Zeilen, Liste{lang});
+    EXPECT_EQ(form1.Term, lang);
+}
+
+TEST_F(Listeneditor, AlleSchaubilderZeigenDrawsTheNewList)
+{
+    // With "Alle" off, turning it on draws the old list first.
+    form1.Alle = false;
+    oeffnen({"x"});
+    tippen("x^2\n");
+    klick(form3->BZurueck);
+    EXPECT_TRUE(form1.Alle);
+    EXPECT_FALSE(form3->isVisible());
+    ASSERT_EQ(form1.Zeichnungen.size(), 2u);
+    EXPECT_EQ(form1.Zeichnungen[0].Funktionsliste, Liste{"x"});
+    EXPECT_TRUE(form1.Zeichnungen[0].Alle);
+    EXPECT_EQ(form1.Zeichnungen[1].Funktionsliste, (Liste{"x", "x^2"}));
+    EXPECT_EQ(form1.Zeichnungen[1].Term, "x");
+
+    // With "Alle" on, once.
+    form1.Zeichnungen.clear();
+    oeffnen({"x"});
+    tippen("sin(x)");
+    klick(form3->BZurueck);
+    ASSERT_EQ(form1.Zeichnungen.size(), 1u);
+    EXPECT_EQ(form1.Zeichnungen[0].Funktionsliste, (Liste{"x", "sin(x)"}));
+}
+
+TEST_F(Listeneditor, AbbruchAndTheCloseBoxHideWithoutWritingBack)
+{
+    for (bool schliessfeld : {false, true}) {
+        form1.Term = "x";
+        oeffnen({"x"});
+        tippen("x^2");
+        if (schliessfeld)
+            form3->close();
+        else
+            klick(form3->BAbbruch);
+        EXPECT_FALSE(form3->isVisible());
+        EXPECT_EQ(form1.Zeilen, Liste{"x"});
+        EXPECT_EQ(form1.Term, "x");
+        EXPECT_EQ(form3->MemoText(), "x\nx^2");
+    }
+    EXPECT_TRUE(form1.Zeichnungen.empty());
+}
+
+TEST_F(Listeneditor, SavedFileHoldsTheLinesWithCrLfAndReadsBack)
+{
+    oeffnen({"x^2", "Kreis  1,5 0 1/10 clred", "Gau\xDF(x)"});
+    const QString datei = pfad("liste.txt");
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+        EXPECT_TRUE(antwort.Gesehen);
+    }
+    EXPECT_EQ(dateiInhalt(datei), "x^2\r\nKreis  1,5 0 1/10 clred\r\nGau\xDF(x)\r\n");
+    EXPECT_EQ(LetzteDatei, datei);
+
+    // Saving again over the file replaces it.
+    tippen("x");
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+    }
+    EXPECT_EQ(dateiInhalt(datei), "x^2\r\nKreis  1,5 0 1/10 clred\r\nGau\xDF(x)\r\nx");
+
+    // Lines ended by LF alone, CR alone and none at the end.
+    struct Case {
+        std::string bytes;
+        Liste liste;
+    };
+    const Case cases[] = {
+        {"a\nb\nc\n", {"a", "b", "c"}},
+        {"a\rb\r\nc", {"a", "b", "c"}},
+        {"", {}},
+    };
+    const QString lf = pfad("lf.txt");
+    for (const auto& c : cases) {
+        dateiSchreiben(lf, c.bytes);
+        oeffnen({"alt"});
+        {
+            DialogAntwort antwort(lf);
+            klick(form3->BEinlesen);
+        }
+        EXPECT_EQ(LetzteDatei, lf);
+        EXPECT_EQ(form1.Zeilen, Liste{"alt"}) << "the list changes only with OK";
+        klick(form3->BOk);
+        EXPECT_EQ(form1.Zeilen, c.liste);
+    }
+
+    // What was read saves as CR LF.
+    dateiSchreiben(lf, "a\nb\n");
+    oeffnen({});
+    {
+        DialogAntwort antwort(lf);
+        klick(form3->BEinlesen);
+    }
+    EXPECT_EQ(form3->Memo1->toPlainText(), QStringLiteral("a\nb\n"));
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+    }
+    EXPECT_EQ(dateiInhalt(datei), "a\r\nb\r\n");
+    EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
+{
+    oeffnen({"x"});
+    const QString datei = pfad("liste.txt");
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+    }
+    ASSERT_EQ(LetzteDatei, datei);
+    // The next dialog starts in that folder with that name; cancelling writes nothing.
+    dateiSchreiben(datei, "vorher");
+    tippen("y");
+    {
+        DialogAntwort antwort{QString()};
+        klick(form3->BSpeichern);
+        EXPECT_EQ(antwort.StartOrdner, ordner.path());
+        EXPECT_EQ(antwort.StartDatei, datei);
+    }
+    EXPECT_EQ(dateiInhalt(datei), "vorher");
+    EXPECT_EQ(LetzteDatei, QStringLiteral("liste.txt"));
+    // Now the name alone: the dialog starts in a folder of its own choice.
+    {
+        DialogAntwort antwort{QString()};
+        klick(form3->BEinlesen);
+        EXPECT_EQ(QFileInfo(antwort.StartDatei).fileName(), QStringLiteral("liste.txt"));
+    }
+    EXPECT_EQ(LetzteDatei, QStringLiteral("liste.txt"));
+    EXPECT_EQ(form3->MemoText(), "x\ny") << "a cancelled read reads nothing";
+
+    // Reading shares it with saving.
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BEinlesen);
+    }
+    EXPECT_EQ(LetzteDatei, datei);
+    EXPECT_EQ(form3->MemoText(), "vorher");
+    EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(Listeneditor, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing)
+{
+    LetzteDatei = pfad("frueher.txt");
+    oeffnen({"x"});
+    tippen("y");
+    // A folder that is a file: not even root may create anything in it.
+    dateiSchreiben(pfad("keinordner"), "");
+    const QString datei = pfad("keinordner/liste.txt");
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+        EXPECT_TRUE(antwort.Gesehen);
+    }
+    EXPECT_EQ(
+        fehler,
+        std::vector<std::string>{"Datei " + datei.toStdString() + " kann nicht erstellt werden"});
+    EXPECT_TRUE(meldungen.empty()) << "the error box, not a message";
+    EXPECT_EQ(LetzteDatei, pfad("frueher.txt"));
+    EXPECT_EQ(form3->MemoText(), "x\ny");
+    EXPECT_EQ(form1.Zeilen, Liste{"x"});
+    EXPECT_TRUE(form3->isVisible());
+}
+
+TEST_F(Listeneditor, AFileThatCannotBeReadShowsTheErrorAndChangesNothing)
+{
+    const QString fifo = pfad("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString weg = pfad("weg.txt");
+    struct Case {
+        QString datei;
+        std::function<void()> danach; // runs after the dialog accepted the file
+    };
+    const Case cases[] = {
+        // Gone between choosing it and reading it.
+        {weg, [&] { QFile::remove(weg); }},
+        // Not a regular file: reading it must not wait for a writer.
+        {fifo, {}},
+    };
+    for (const auto& c : cases) {
+        dateiSchreiben(weg, "neu\n");
+        fehler.clear();
+        LetzteDatei = pfad("frueher.txt");
+        oeffnen({"x"});
+        {
+            DialogAntwort antwort(c.datei, c.danach);
+            klick(form3->BEinlesen);
+            EXPECT_TRUE(antwort.Gesehen);
+        }
+        EXPECT_EQ(fehler,
+                  std::vector<std::string>{"Datei " + c.datei.toStdString() +
+                                           " kann nicht ge\xF6"
+                                           "ffnet werden"});
+        EXPECT_EQ(LetzteDatei, pfad("frueher.txt"));
+        EXPECT_EQ(form3->MemoText(), "x\n");
+        EXPECT_EQ(form1.Zeilen, Liste{"x"});
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Listeneditor, AFailedSaveLeavesTheEarlierFileWhole)
+{
+    const QString datei = pfad("liste.txt");
+    const std::string frueher = "x^2\r\nsin(x)\r\n";
+    dateiSchreiben(datei, frueher);
+    oeffnen({"eine viel l\xE4ngere Liste", "als die Datei", "auf der Platte"});
+    // A disk that fills up in the middle of the write: files may not grow beyond 8 bytes.
+    rlimit vorher{};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    auto vorigesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit knapp = vorher;
+    knapp.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+    }
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, vorigesSignal);
+
+    EXPECT_EQ(
+        fehler,
+        std::vector<std::string>{"Datei " + datei.toStdString() + " kann nicht erstellt werden"});
+    EXPECT_EQ(dateiInhalt(datei), frueher);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"liste.txt"})
+        << "nothing left behind";
+    EXPECT_NE(LetzteDatei, datei);
+}
+
+TEST_F(Listeneditor, TheMemoHoldsOnlyWhatWindows1252CanStore)
+{
+    oeffnen({});
+    // Pasted arrows, CJK and an emoji show as the '?' a save writes; the
+    // code page's own characters stay.
+    form3->Memo1->moveCursor(QTextCursor::End);
+    form3->Memo1->insertPlainText(
+        QString::fromUtf8("a\u2192b\u6F22c\U0001F600d\u20AC\u00E4\u00B7\u00A0e\n"));
+    EXPECT_EQ(form3->Memo1->toPlainText().left(10), QString::fromUtf8("a?b?c?d\u20AC\u00E4\u00B7"));
+    EXPECT_EQ(form3->MemoText(),
+              "a?b?c?d\x80\xE4\xB7\xA0"
+              "e\n");
+    EXPECT_EQ(form3->Memo1->textCursor().position(), form3->Memo1->document()->characterCount() - 1)
+        << "the cursor stays after the pasted text";
+    tippen("\u2192x");
+    EXPECT_EQ(form3->MemoText(),
+              "a?b?c?d\x80\xE4\xB7\xA0"
+              "e\n?x");
+
+    const QString datei = pfad("liste.txt");
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+    }
+    EXPECT_EQ(dateiInhalt(datei),
+              "a?b?c?d\x80\xE4\xB7\xA0"
+              "e\r\n?x");
+    klick(form3->BOk);
+    EXPECT_EQ(form1.Zeilen,
+              (Liste{"a?b?c?d\x80\xE4\xB7\xA0"
+                     "e",
+                     "?x"}));
+}
+
+// Printing against a scheduler of the test's own with a raw default queue.
+class Drucken : public Listeneditor {
+protected:
+    PrivateCupsd cupsd;
+};
+
+TEST_F(Drucken, EveryDisplayLineIsAJobThenAFormFeed)
+{
+    oeffnen({"line 1", "line 2"});
+    klick(form3->BDrucken);
+    const auto jobs = cupsd.waitForJobs(3);
+    EXPECT_EQ(jobs, (std::vector<std::string>{"      line 1\r\n", "      line 2\r\n", "\f"}));
+    EXPECT_EQ(cupsd.jobNames(), (std::vector<std::string>(3, "My Document")));
+    EXPECT_TRUE(form3->isVisible());
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(Drucken, UmlautsBlankLinesAndAnEmptyMemo)
+{
+    oeffnen({"f(x)=\xE4\xF6\xFC\xDF\xB7x", "", "Gau\xDF"});
+    klick(form3->BDrucken);
+    auto jobs = cupsd.waitForJobs(4);
+    EXPECT_EQ(jobs,
+              (std::vector<std::string>{"      f(x)=\xE4\xF6\xFC\xDF\xB7x\r\n", "      \r\n",
+                                        "      Gau\xDF\r\n", "\f"}));
+
+    oeffnen({});
+    klick(form3->BDrucken);
+    jobs = cupsd.waitForJobs(5);
+    ASSERT_EQ(jobs.size(), 5u);
+    EXPECT_EQ(jobs[4], "\f") << "an empty memo prints only the form feed";
+}
+
+TEST_F(Drucken, ALongLinePrintsAsTheDisplayLinesItWrapsInto)
+{
+    oeffnen({});
+    std::string lang;
+    for (int i = 0; i < 40; ++i)
+        lang += "x^" + std::to_string(i) + "+";
+    tippen(lang.c_str());
+    const auto anzeige = form3->Anzeigezeilen();
+    ASSERT_GE(anzeige.size(), 3u);
+    klick(form3->BDrucken);
+    const auto jobs = cupsd.waitForJobs(anzeige.size() + 1);
+    ASSERT_EQ(jobs.size(), anzeige.size() + 1);
+    EXPECT_EQ(jobs.back(), "\f");
+    std::string zusammen;
+    const QFontMetrics masse(form3->Memo1->font());
+    for (std::size_t i = 0; i + 1 < jobs.size(); ++i) {
+        const std::string& job = jobs[i];
+        ASSERT_GT(job.size(), 8u);
+        EXPECT_EQ(job.substr(0, 6), "      ");
+        EXPECT_EQ(job.substr(job.size() - 2), "\r\n");
+        const std::string zeile = job.substr(6, job.size() - 8);
+        EXPECT_LE(masse.horizontalAdvance(QString::fromLatin1(zeile.c_str())),
+                  form3->Memo1->viewport()->width())
+            << "each job is no wider than the memo";
+        zusammen += zeile;
+    }
+    EXPECT_EQ(zusammen, lang);
+}
+
+TEST_F(Drucken, WithoutADefaultPrinterNothingIsSentAndNothingShown)
+{
+    cupsd.clearDefault();
+    oeffnen({"line 1", "line 2"});
+    klick(form3->BDrucken);
+    EXPECT_TRUE(cupsd.jobNames().empty());
+    EXPECT_TRUE(cupsd.received().empty());
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(fehler.empty());
+}
