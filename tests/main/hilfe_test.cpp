@@ -3,12 +3,14 @@
 #include "Fenster.h"
 
 #include "evaluator/mathKern.h"
+#include "listeditor/Unit3.h"
 #include "platform/Cp1252.h"
 #include "plot/ZeichneSchaubild.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -306,4 +308,24 @@ TEST_F(Hilfe, LetzterFehlerShowsTheLastEvaluationError)
     form1->Schaubild1Click(nullptr);
     form1->LezterFehler1->trigger();
     EXPECT_EQ(meldungen, (std::vector<std::string>{kein, vorspann + "Div. durch Null", kein}));
+}
+
+TEST_F(Hilfe, ListExamplesOpenTheRealListEditorWithTheirLines)
+{
+    TForm3 Form3(*form1);
+    form1->Listebearbeiten = [&] { Form3.Listebearbeiten1Click(); };
+    struct Fall {
+        QAction* eintrag;
+        QString zeilen;
+    };
+    const Fall faelle[] = {
+        {form1->BeispielListe1, "x\nx^2\nx^3\nx^4\nx^5\n1/x\n1/x^2\n"},
+        {form1->Beispielabschnittweisedefiniert1, "-1/x [-6,5;-1]\n-x [-1;1]\n-1/x [1;5,5]\n"},
+    };
+    for (const Fall& f : faelle) {
+        f.eintrag->trigger();
+        EXPECT_TRUE(Form3.isVisible()) << f.eintrag->text().toStdString();
+        EXPECT_EQ(Form3.Memo1->toPlainText(), f.zeilen);
+        Form3.hide();
+    }
 }
