@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
 #include "plot/Unit2.h"
+#include "plot/Zeichenfolge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,20 +148,13 @@ void TForm1::FelderAnlegen()
 void TForm1::Schaubild1Click(QObject* Sender)
 {
     Form2->SchaubildVorbereiten(clBlack);
-    if (CBAlle->isChecked()) {
-        const int n = ComboBox1->count();
-        for (int i = 0; i < n; ++i) {
-            if (CBAbleitung->isChecked())
-                Form2->SchaubildZeichnen(true, toCp1252(ComboBox1->itemText(i)), TPenStyle::psSolid,
-                                         clBlack, 50, false);
-            Form2->SchaubildZeichnen(false, toCp1252(ComboBox1->itemText(i)), TPenStyle::psSolid,
-                                     i == 0 ? ErsteZeileFarbe : clBlack, 50, false);
-        }
-    } else {
-        if (CBAbleitung->isChecked())
-            Form2->SchaubildZeichnen(true, ComboBox1Text(), TPenStyle::psSolid, clBlack, 50, false);
-        Form2->SchaubildZeichnen(false, ComboBox1Text(), TPenStyle::psSolid, clBlack, 50, false);
-    }
+    for (const ZeichenSchritt& Schritt :
+         Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
+                      CBAbleitung->isChecked(), false))
+        Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
+                                 Schritt.ErsteListenzeile && !Schritt.Ableitung ? ErsteZeileFarbe
+                                                                                : clBlack,
+                                 ProEinheitBildschirm, false);
     if (Sender == nullptr)
         Anzeigen();
 }
