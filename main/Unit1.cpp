@@ -82,6 +82,10 @@ void TForm1::MenueAnlegen()
     Intervallhalbierung->setEnabled(false);
     Befehl(Beenden1, [this] { Beenden1Click(); });
     Befehl(Schaubild1, [this] { Schaubild1Click(Schaubild1); });
+    Befehl(Schaubilddrucken1, [this] { Schaubilddrucken1Click(Schaubilddrucken1); });
+    Befehl(SchaubilddruckenmitText1, [this] { Schaubilddrucken1Click(SchaubilddruckenmitText1); });
+    Befehl(SchaubildinZwischenablagefrWordetc1,
+           [this] { SchaubildinZwischenablagefrWordetc1Click(); });
 }
 
 void TForm1::Befehl(QAction* Eintrag, std::function<void()> Handler)

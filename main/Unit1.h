@@ -5,6 +5,7 @@
 #include "main/Funktionsliste.h"
 #include "main/ListenDatei.h"
 #include "plot/Hauptfenster.h"
+#include "plot/ZeichneSchaubild.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -73,6 +74,18 @@ public:
     void FormPaint();
     void Beenden1Click();
 
+    // Prints the graph on one page of the default printer; the caption too
+    // when Sender is SchaubilddruckenmitText1.
+    void Schaubilddrucken1Click(QObject* Sender);
+    // One line on the page of the running print job.
+    void SchaubildDrucken(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
+                          int StiftBreite, bool MitTerm);
+    // Draws the graph black on white and lets the user mark the section to copy.
+    void SchaubildinZwischenablagefrWordetc1Click();
+
+    // What SchaubildDrucken hands each line to; tests record the calls.
+    std::function<decltype(ZeichneSchaubild)> PlotRoutine = ZeichneSchaubild;
+
     // Gives a menu entry its command and enables it. A PlatformError ends the
     // command and shows in the error box.
     void Befehl(QAction* Eintrag, std::function<void()> Handler);
@@ -111,6 +124,13 @@ private:
     void FelderAnlegen();
 
     ListenOrte Orte;
+    // The page of the running print job, in device pixels.
+    struct Druckseite {
+        TCanvas& Canvas;
+        int Breite;
+        int Hoehe;
+    };
+    const Druckseite* druckseite_ = nullptr;
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;

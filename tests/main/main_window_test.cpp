@@ -139,15 +139,16 @@ TEST_F(Fenster, MenuHoldsEveryEntryWithItsCaption)
     EXPECT_TRUE(form1->N1->isSeparator());
     EXPECT_TRUE(form1->N2->isSeparator());
 
-    // Only the draw command and quitting work yet.
-    EXPECT_TRUE(form1->Schaubild1->isEnabled());
-    EXPECT_TRUE(form1->Beenden1->isEnabled());
+    // Only the entries with a command work yet.
+    for (QAction* fertig :
+         {form1->Schaubild1, form1->Beenden1, form1->Schaubilddrucken1,
+          form1->SchaubilddruckenmitText1, form1->SchaubildinZwischenablagefrWordetc1})
+        EXPECT_TRUE(fertig->isEnabled()) << fertig->text().toStdString();
     for (QAction* spaeter :
-         {form1->Listebearbeiten1, form1->Schaubilddrucken1, form1->SchaubilddruckenmitText1,
-          form1->SchaubildinZwischenablagefrWordetc1, form1->Beispiel21, form1->Beispiel11,
-          form1->Beispiel31, form1->Beispiel41, form1->BeispielListe1,
-          form1->Beispielabschnittweisedefiniert1, form1->BeispielM751, form1->ber1,
-          form1->Hinweise1, form1->LezterFehler1, form1->Intervallhalbierung})
+         {form1->Listebearbeiten1, form1->Beispiel21, form1->Beispiel11, form1->Beispiel31,
+          form1->Beispiel41, form1->BeispielListe1, form1->Beispielabschnittweisedefiniert1,
+          form1->BeispielM751, form1->ber1, form1->Hinweise1, form1->LezterFehler1,
+          form1->Intervallhalbierung})
         EXPECT_FALSE(spaeter->isEnabled()) << spaeter->text().toStdString();
 }
 
