@@ -1,0 +1,222 @@
+#include "tests/support/XServer.h"
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Generous: the machine may be busy with builds.
+constexpr auto Geduld = std::chrono::seconds(30);
+
+// Where the search for a free display starts: high, away from the numbers
+// people pick by hand, and spread by PID so parallel tests rarely meet.
+int ersteDisplayNummer() { return 200 + static_cast<int>(::getpid() % 500); }
+
+struct Kommando {
+    std::vector<std::string> argumente;
+    std::vector<std::string> umgebung;
+};
+
+std::vector<char*> zeiger(std::vector<std::string>& texte)
+{
+    std::vector<char*> z;
+    for (auto& t : texte)
+        z.push_back(t.data());
+    z.push_back(nullptr);
+    return z;
+}
+
+std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze)
+{
+    std::vector<std::string> u;
+    for (char** e = environ; *e; ++e) {
+        const std::string eintrag = *e;
+        bool ersetzt = false;
+        for (const auto& z : zusaetze)
+            ersetzt = ersetzt || eintrag.compare(0, z.find('=') + 1, z, 0, z.find('=') + 1) == 0;
+        if (!ersetzt)
+            u.push_back(eintrag);
+    }
+    u.insert(u.end(), zusaetze.begin(), zusaetze.end());
+    return u;
+}
+
+// Starts a program with stdin from /dev/null and its output in a log file;
+// `weitergeben` (if not -1) becomes descriptor `als` in the child.
+pid_t starte(Kommando k, const std::filesystem::path& log, int weitergeben = -1, int als = -1)
+{
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
+    if (weitergeben >= 0)
+        posix_spawn_file_actions_adddup2(&aktionen, weitergeben, als);
+    auto argumente = zeiger(k.argumente);
+    auto umgebung = zeiger(k.umgebung);
+    pid_t pid = -1;
+    const int fehler =
+        posix_spawnp(&pid, argumente[0], &aktionen, nullptr, argumente.data(), umgebung.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0)
+        throw std::runtime_error(k.argumente[0] + " not started: " + std::strerror(fehler));
+    return pid;
+}
+
+bool laeuftNoch(pid_t pid)
+{
+    int status = 0;
+    return ::waitpid(pid, &status, WNOHANG) == 0;
+}
+
+// Asks the process to end, and forces it after a while.
+void beende(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    const auto grenze = Clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (Clock::now() > grenze) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Whether a window manager announces itself on the display's root window.
+bool fensterManagerDa(const std::string& display)
+{
+    xcb_connection_t* verbindung = xcb_connect(display.c_str(), nullptr);
+    bool da = false;
+    if (!xcb_connection_has_error(verbindung)) {
+        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        auto* atom = xcb_intern_atom_reply(
+            verbindung, xcb_intern_atom(verbindung, 1, sizeof name - 1, name), nullptr);
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            auto* wert = xcb_get_property_reply(
+                verbindung,
+                xcb_get_property(verbindung, 0, wurzel, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                nullptr);
+            da = wert && xcb_get_property_value_length(wert) == 4;
+            std::free(wert);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(verbindung);
+    return da;
+}
+
+} // namespace
+
+XServer::XServer()
+{
+    std::string muster = (std::filesystem::temp_directory_path() / "schaubild-x-XXXXXX").string();
+    if (!::mkdtemp(muster.data()))
+        throw std::runtime_error("no folder for the X server: " +
+                                 std::string(std::strerror(errno)));
+    folder_ = muster;
+    try {
+        startServer();
+        startWindowManager();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+XServer::~XServer() { stop(); }
+
+void XServer::startServer()
+{
+    const int erste = ersteDisplayNummer();
+    for (int nummer = erste; nummer < erste + 100; ++nummer) {
+        // The server writes its number to the pipe once it accepts
+        // connections, and exits at once when the number is taken.
+        int rohr[2];
+        if (::pipe2(rohr, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe for the X server");
+        const int als = rohr[1] == 3 ? 4 : 3;
+        const std::string d = ":" + std::to_string(nummer);
+        server_ = starte({{"Xvfb", d, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                           "-displayfd", std::to_string(als)},
+                          umgebungMit({})},
+                         folder_ / "xvfb.log", rohr[1], als);
+        ::close(rohr[1]);
+        std::string gelesen;
+        pollfd warten{rohr[0], POLLIN, 0};
+        const auto grenze = Clock::now() + Geduld;
+        while (Clock::now() < grenze) {
+            if (::poll(&warten, 1, 100) <= 0)
+                continue;
+            char zeichen[16];
+            const ssize_t n = ::read(rohr[0], zeichen, sizeof zeichen);
+            if (n <= 0)
+                break;
+            gelesen.append(zeichen, static_cast<std::size_t>(n));
+            if (gelesen.find('\n') != std::string::npos)
+                break;
+        }
+        ::close(rohr[0]);
+        if (gelesen == std::to_string(nummer) + "\n") {
+            display_ = d;
+            return;
+        }
+        beende(server_);
+        server_ = -1;
+    }
+    throw std::runtime_error("no free display for Xvfb; see " + (folder_ / "xvfb.log").string());
+}
+
+void XServer::startWindowManager()
+{
+    // Its cache and settings stay in the folder, nothing in the user's home.
+    const std::string f = folder_.string();
+    windowManager_ =
+        starte({{"openbox", "--sm-disable"},
+                umgebungMit({"DISPLAY=" + display_, "HOME=" + f, "XDG_CONFIG_HOME=" + f + "/config",
+                             "XDG_CACHE_HOME=" + f + "/cache", "XDG_DATA_HOME=" + f + "/data"})},
+               folder_ / "openbox.log");
+    const auto grenze = Clock::now() + Geduld;
+    while (Clock::now() < grenze) {
+        if (fensterManagerDa(display_))
+            return;
+        if (!laeuftNoch(windowManager_)) {
+            windowManager_ = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    throw std::runtime_error("openbox did not start; see " + (folder_ / "openbox.log").string());
+}
+
+void XServer::stop()
+{
+    beende(windowManager_);
+    windowManager_ = -1;
+    beende(server_);
+    server_ = -1;
+    std::error_code egal;
+    std::filesystem::remove_all(folder_, egal);
+}
