@@ -10,7 +10,9 @@
 #include "plot/Zeichenfolge.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -45,6 +47,9 @@ TForm1::TForm1(ListenOrte Dateien) : Orte(std::move(Dateien))
     move(318, 163);
     resize(397, 98);
     FunktionslisteSetzen(ListeLaden(Orte));
+    // A message box closed while the main window is hidden behind the graph
+    // would otherwise end the run; only this window's closing does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 TForm1::~TForm1() { ListeSpeichern(Orte, Funktionsliste()); }
@@ -181,6 +186,13 @@ void TForm1::FormPaint()
 }
 
 void TForm1::Beenden1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
 
 void TForm1::Anzeigen()
 {

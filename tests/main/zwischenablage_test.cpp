@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -244,4 +245,35 @@ TEST_F(Fenster, CopyReachesTheSystemClipboard)
     EXPECT_EQ(bild.size(), QSize(659, 425));
     EXPECT_EQ(bild.convertToFormat(QImage::Format_RGB32),
               form2->Image1->Picture.copy(56, 80, 659, 425));
+}
+
+TEST_F(Fenster, MessagesClosedWhileTheMainWindowIsHiddenDoNotEndTheRun)
+{
+    erstellen();
+    zeigen();
+    setzeTerm("x");
+    // The copy's messages are real boxes here, each closed as soon as it shows.
+    replaceMessageShower(vorigeMeldung);
+    const auto schliessen = [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    };
+    QTimer wegklicken;
+    QObject::connect(&wegklicken, &QTimer::timeout, schliessen);
+    wegklicken.start(50);
+    int ende = -1;
+    QTimer::singleShot(0, form1.get(), [&] {
+        form1->SchaubildinZwischenablagefrWordetc1->trigger();
+        QTest::mouseClick(form2->Button3, Qt::LeftButton);
+        // Still running: the run ends with this code, not with the boxes.
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+    });
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(8); });
+    notbremse.start(10000);
+    ende = QCoreApplication::exec();
+    EXPECT_EQ(ende, 7);
+    EXPECT_FALSE(form1->isVisible());
+    EXPECT_EQ(ablage.size(), 1u);
 }
