@@ -168,26 +168,20 @@ void TForm2::Button2MouseUp(Qt::MouseButton Button)
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Button1 || watched == Button2) {
+    const QEvent::Type Art = event->type();
+    const bool Maus = Art == QEvent::MouseButtonPress || Art == QEvent::MouseMove ||
+        Art == QEvent::MouseButtonRelease;
+    if (Maus && (watched == Button1 || watched == Button2)) {
         const bool Eins = watched == Button1;
-        const auto* Maus = static_cast<const QMouseEvent*>(event);
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const QPoint P = Maus->position().toPoint();
-            Eins ? Button1MouseDown(Maus->button(), P.x(), P.y())
-                 : Button2MouseDown(Maus->button(), P.x(), P.y());
-            break;
-        }
-        case QEvent::MouseMove: {
-            const QPoint P = Maus->position().toPoint();
+        const auto* Ereignis = static_cast<const QMouseEvent*>(event);
+        const QPoint P = Ereignis->position().toPoint();
+        if (Art == QEvent::MouseButtonPress)
+            Eins ? Button1MouseDown(Ereignis->button(), P.x(), P.y())
+                 : Button2MouseDown(Ereignis->button(), P.x(), P.y());
+        else if (Art == QEvent::MouseMove)
             Eins ? Button1MouseMove(P.x(), P.y()) : Button2MouseMove(P.x(), P.y());
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-            Eins ? Button1MouseUp(Maus->button()) : Button2MouseUp(Maus->button());
-            break;
-        default: break;
-        }
+        else
+            Eins ? Button1MouseUp(Ereignis->button()) : Button2MouseUp(Ereignis->button());
     }
     return QWidget::eventFilter(watched, event);
 }
