@@ -8,9 +8,12 @@
 #include "platform/Cp1252Eingabe.h"
 #include "platform/MessageBox.h"
 #include "plot/Unit2.h"
+#include "plot/Zeichenfolge.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -48,6 +51,9 @@ TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
     move(318, 163);
     resize(AussenGroesse);
     FunktionslisteSetzen(Speicher.Laden());
+    // A message box closed while the main window is hidden behind the graph
+    // would otherwise end the run; only this window's closing does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 TForm1::~TForm1() { Speicher.Speichern(Funktionsliste()); }
@@ -86,6 +92,10 @@ void TForm1::MenueAnlegen()
     Befehl(Beenden1, [this] { Beenden1Click(); });
     Befehl(Schaubild1, [this] { Schaubild1Click(Schaubild1); });
     HilfeVerbinden();
+    Befehl(Schaubilddrucken1, [this] { Schaubilddrucken1Click(Schaubilddrucken1); });
+    Befehl(SchaubilddruckenmitText1, [this] { Schaubilddrucken1Click(SchaubilddruckenmitText1); });
+    Befehl(SchaubildinZwischenablagefrWordetc1,
+           [this] { SchaubildinZwischenablagefrWordetc1Click(); });
 }
 
 void TForm1::Befehl(QAction* Eintrag, std::function<void()> Handler)
@@ -155,20 +165,13 @@ void TForm1::FelderAnlegen()
 void TForm1::Schaubild1Click(QObject* Sender)
 {
     Form2->SchaubildVorbereiten(clBlack);
-    if (CBAlle->isChecked()) {
-        const int n = ComboBox1->count();
-        for (int i = 0; i < n; ++i) {
-            if (CBAbleitung->isChecked())
-                Form2->SchaubildZeichnen(true, toCp1252(ComboBox1->itemText(i)), TPenStyle::psSolid,
-                                         clBlack, 50, false);
-            Form2->SchaubildZeichnen(false, toCp1252(ComboBox1->itemText(i)), TPenStyle::psSolid,
-                                     i == 0 ? ErsteZeileFarbe : clBlack, 50, false);
-        }
-    } else {
-        if (CBAbleitung->isChecked())
-            Form2->SchaubildZeichnen(true, ComboBox1Text(), TPenStyle::psSolid, clBlack, 50, false);
-        Form2->SchaubildZeichnen(false, ComboBox1Text(), TPenStyle::psSolid, clBlack, 50, false);
-    }
+    for (const ZeichenSchritt& Schritt :
+         Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
+                      CBAbleitung->isChecked(), false))
+        Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
+                                 Schritt.ErsteListenzeile && !Schritt.Ableitung ? ErsteZeileFarbe
+                                                                                : clBlack,
+                                 ProEinheitBildschirm, false);
     if (Sender == nullptr)
         Anzeigen();
 }
@@ -191,6 +194,13 @@ void TForm1::FormPaint()
 }
 
 void TForm1::Beenden1Click() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
 
 void TForm1::Anzeigen()
 {

@@ -6,6 +6,7 @@
 #include "main/Funktionsliste.h"
 #include "main/ListenDatei.h"
 #include "plot/Hauptfenster.h"
+#include "plot/ZeichneSchaubild.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -90,6 +91,18 @@ public:
     // The list editor's command, given at start-up; the list examples open it.
     std::function<void()> Listebearbeiten;
 
+    // Prints the graph on one page of the default printer; the caption too
+    // when Sender is SchaubilddruckenmitText1.
+    void Schaubilddrucken1Click(QObject* Sender);
+    // One line on the page of the running print job.
+    void SchaubildDrucken(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
+                          int StiftBreite, bool MitTerm);
+    // Draws the graph black on white and lets the user mark the section to copy.
+    void SchaubildinZwischenablagefrWordetc1Click();
+
+    // What SchaubildDrucken hands each line to; tests record the calls.
+    std::function<decltype(ZeichneSchaubild)> PlotRoutine = ZeichneSchaubild;
+
     // Gives a menu entry its command and enables it. A PlatformError ends the
     // command and shows in the error box.
     void Befehl(QAction* Eintrag, std::function<void()> Handler);
@@ -119,6 +132,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ELExKeyDown();
@@ -131,6 +145,13 @@ private:
     void GroesseMitRahmen();
 
     ListenSpeicher Speicher;
+    // The page of the running print job, in device pixels.
+    struct Druckseite {
+        TCanvas& Canvas;
+        int Breite;
+        int Hoehe;
+    };
+    const Druckseite* druckseite_ = nullptr;
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;

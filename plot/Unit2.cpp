@@ -4,14 +4,19 @@
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterCanvas.h"
+#include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 bool HinweisGezeigt = false;
+
+const std::string LeererAusschnittText =
+    "Der Ausschnitt ist leer. Ziehen Sie die zwei Punkte auseinander!";
 
 TForm2::TForm2(Hauptfenster& Hauptfenster1)
     // Never takes the focus: window managers lift a focused borderless
@@ -35,6 +40,9 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
 
     Image1->OnClick = [this] { Image1Click(); };
     connect(Bx, &QPushButton::clicked, this, [this] { BxClick(); });
+    Button1->installEventFilter(this);
+    Button2->installEventFilter(this);
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     Image2->setGeometry(248, 0, 105, 105);
     for (QWidget* verborgen : {static_cast<QWidget*>(Image2), static_cast<QWidget*>(Button1),
                                static_cast<QWidget*>(Button2), static_cast<QWidget*>(Button3)})
@@ -107,4 +115,111 @@ void TForm2::BxClick()
                     "alten Stelle eingeblendet.");
         HinweisGezeigt = true;
     }
+}
+
+void TForm2::AusschnittMarkieren()
+{
+    Button1->show();
+    Button2->show();
+    Button3->show();
+    Button3->move(Button3->x(), 1);
+}
+
+void TForm2::Button1MouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    if (Button == Qt::LeftButton) {
+        Ziehen1 = true;
+        Anfang1 = QPoint(X, Y);
+    }
+}
+
+// The button follows the mouse, so the grabbed point stays under it.
+void TForm2::Button1MouseMove(int X, int Y)
+{
+    if (Ziehen1)
+        Button1->move(Button1->x() + X - Anfang1.x(), Button1->y() + Y - Anfang1.y());
+}
+
+void TForm2::Button1MouseUp(Qt::MouseButton Button)
+{
+    if (Button == Qt::LeftButton)
+        Ziehen1 = false;
+}
+
+void TForm2::Button2MouseDown(Qt::MouseButton Button, int X, int Y)
+{
+    if (Button == Qt::LeftButton) {
+        Ziehen2 = true;
+        Anfang2 = QPoint(X, Y);
+    }
+}
+
+void TForm2::Button2MouseMove(int X, int Y)
+{
+    if (Ziehen2)
+        Button2->move(Button2->x() + X - Anfang2.x(), Button2->y() + Y - Anfang2.y());
+}
+
+void TForm2::Button2MouseUp(Qt::MouseButton Button)
+{
+    if (Button == Qt::LeftButton)
+        Ziehen2 = false;
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type Art = event->type();
+    const bool Maus = Art == QEvent::MouseButtonPress || Art == QEvent::MouseMove ||
+        Art == QEvent::MouseButtonRelease;
+    if (Maus && (watched == Button1 || watched == Button2)) {
+        const bool Eins = watched == Button1;
+        const auto* Ereignis = static_cast<const QMouseEvent*>(event);
+        const QPoint P = Ereignis->position().toPoint();
+        if (Art == QEvent::MouseButtonPress)
+            Eins ? Button1MouseDown(Ereignis->button(), P.x(), P.y())
+                 : Button2MouseDown(Ereignis->button(), P.x(), P.y());
+        else if (Art == QEvent::MouseMove)
+            Eins ? Button1MouseMove(P.x(), P.y()) : Button2MouseMove(P.x(), P.y());
+        else
+            Eins ? Button1MouseUp(Ereignis->button()) : Button2MouseUp(Ereignis->button());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+Ausschnitt TForm2::MarkierterAusschnitt() const
+{
+    return AusschnittZwischen(Button1->x(), Button1->y(), Button2->x() + Button2->width(),
+                              Button2->y() + Button2->height());
+}
+
+// A section without area would put an empty picture on the clipboard; the
+// buttons then stay for another try.
+void TForm2::Button3Click()
+{
+    if (OhneFlaeche(MarkierterAusschnitt())) {
+        ShowMessage(LeererAusschnittText);
+        return;
+    }
+    Button1->hide();
+    Button2->hide();
+    Button3->hide();
+    AusschnittKopieren();
+}
+
+void TForm2::AusschnittKopieren()
+{
+    Image1->hide();
+    Image2->show();
+    const Ausschnitt A = MarkierterAusschnitt();
+    Image2->setGeometry(0, 0, A.Breite, A.Hoehe);
+    Image2->Picture = Image1->Picture.copy(A.Links, A.Oben, A.Breite, A.Hoehe);
+    // With Image1 hidden, all around the copy shows black.
+    QPalette Farben = palette();
+    Farben.setColor(QPalette::Window, Qt::black);
+    setPalette(Farben);
+    BildInZwischenablage(Image2->Picture);
+    ShowMessage("Dieser Auschnitt ist in der Zwischenablage und kann z.B. in Word eingef\xFCgt "
+                "werden.");
+    Image1->show();
+    Image2->hide();
 }

@@ -4,9 +4,11 @@
 
 #include "platform/Canvas.h"
 #include "platform/TImage.h"
+#include "plot/Ausschnitt.h"
 #include "plot/Hauptfenster.h"
 #include "plot/ZeichneSchaubild.h"
 
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +18,9 @@ class QPushButton;
 
 // Set when the "X" button has shown its note; lives for the whole run.
 extern bool HinweisGezeigt;
+
+// Said instead of copying a section without area (Windows-1252).
+extern const std::string LeererAusschnittText;
 
 class TForm2 : public QWidget {
 public:
@@ -35,11 +40,25 @@ public:
     void Image1Click();
     void BxClick();
 
+    // Shows the two corner buttons where they were last left, and the copy button.
+    void AusschnittMarkieren();
+    // Dragging a corner button with the left mouse button; X, Y in the button's pixels.
+    void Button1MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Button1MouseMove(int X, int Y);
+    void Button1MouseUp(Qt::MouseButton Button);
+    void Button2MouseDown(Qt::MouseButton Button, int X, int Y);
+    void Button2MouseMove(int X, int Y);
+    void Button2MouseUp(Qt::MouseButton Button);
+    void Button3Click();
+    // Puts the marked section of Image1 on the clipboard, pixel for pixel.
+    void AusschnittKopieren();
+
     // What SchaubildZeichnen hands each line to; tests record the calls.
     std::function<decltype(ZeichneSchaubild)> PlotRoutine = ZeichneSchaubild;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -47,7 +66,15 @@ private:
     // first use; pen, brush and font carry over from the last drawing.
     void AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen);
 
+    // The section between the corner buttons.
+    Ausschnitt MarkierterAusschnitt() const;
+
     Hauptfenster& Form1;
+    // A corner button is being dragged; where the mouse grabbed it.
+    bool Ziehen1 = false;
+    QPoint Anfang1;
+    bool Ziehen2 = false;
+    QPoint Anfang2;
     TPen pen_;
     TBrush brush_;
     TFont font_;

@@ -1,10 +1,14 @@
 #pragma once
 // Both windows as the program creates them, with the list file in a folder of
-// the test's own, the plot routine replaced by a recorder of its calls and
-// messages recorded instead of shown.
+// the test's own, the plot routine replaced by a recorder of its calls, and
+// messages, errors, printed pages and clipboard pictures recorded instead of
+// shown, printed or offered.
 
 #include "main/Unit1.h"
+#include "platform/Drucker.h"
 #include "platform/MessageBox.h"
+#include "tests/support/RecordingCanvas.h"
+#include "platform/Zwischenablage.h"
 #include "plot/Unit2.h"
 
 #include <QComboBox>
@@ -46,6 +50,13 @@ protected:
         HinweisGezeigt = false;
         vorigeMeldung =
             replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
+        vorigerFehler = replaceErrorShower([this](const std::string& t) { fehler.push_back(t); });
+        vorigerDrucker = replacePrinter([this](const SeitenZeichnung& zeichnen) {
+            seite.clear();
+            ++druckauftraege;
+            zeichnen(seite, seitenbreite, seitenhoehe);
+        });
+        vorigeAblage = replaceClipboard([this](const QImage& bild) { ablage.push_back(bild); });
     }
 
     void TearDown() override
@@ -53,6 +64,9 @@ protected:
         form2.reset();
         form1.reset();
         replaceMessageShower(vorigeMeldung);
+        replaceErrorShower(vorigerFehler);
+        replacePrinter(vorigerDrucker);
+        replaceClipboard(vorigeAblage);
     }
 
     // Creates the windows as the start-up does, without showing them.
@@ -61,16 +75,20 @@ protected:
         form1 = std::make_unique<TForm1>(orte);
         form2 = std::make_unique<TForm2>(*form1);
         form1->Form2 = form2.get();
-        if (aufzeichnen)
-            form2->PlotRoutine = [this](bool Ableitung, const std::string& Zeile, TCanvas&,
-                                        TPenStyle StiftStil, int StiftBreite, TColor Farbe,
-                                        int Links, int Hoehe, int Breite, int ProEinheit,
-                                        bool MitTerm, const PlotInputs& Eingaben) {
+        if (aufzeichnen) {
+            // Screen and printer alike.
+            const auto aufzeichner = [this](bool Ableitung, const std::string& Zeile, TCanvas&,
+                                            TPenStyle StiftStil, int StiftBreite, TColor Farbe,
+                                            int Links, int Hoehe, int Breite, int ProEinheit,
+                                            bool MitTerm, const PlotInputs& Eingaben) {
                 EXPECT_EQ(&Eingaben, static_cast<const PlotInputs*>(form1.get()));
                 aufrufe.push_back({Ableitung, Zeile, StiftStil, StiftBreite, Farbe, Links, Hoehe,
                                    Breite, ProEinheit, MitTerm, form1->isVisible(),
                                    Eingaben.ELEyText()});
             };
+            form2->PlotRoutine = aufzeichner;
+            form1->PlotRoutine = aufzeichner;
+        }
     }
 
     // Shows the main window and lets it paint.
@@ -98,5 +116,15 @@ protected:
     std::unique_ptr<TForm2> form2;
     std::vector<PlotAufruf> aufrufe;
     std::vector<std::string> meldungen;
+    std::vector<std::string> fehler;
+    // The printed page; the default page is 4800 x 6800 device pixels.
+    RecordingCanvas seite;
+    int seitenbreite = 4800;
+    int seitenhoehe = 6800;
+    int druckauftraege = 0;
+    std::vector<QImage> ablage;
     MessageShower vorigeMeldung;
+    MessageShower vorigerFehler;
+    SeitenDrucker vorigerDrucker;
+    BildAblage vorigeAblage;
 };

@@ -160,14 +160,14 @@ TEST_F(Fenster, MenuHoldsEveryEntryWithItsCaption)
     EXPECT_TRUE(form1->N2->isSeparator());
 
     for (QAction* fertig :
-         {form1->Schaubild1, form1->Beenden1, form1->Beispiel21, form1->Beispiel11,
-          form1->Beispiel31, form1->Beispiel41, form1->BeispielListe1,
-          form1->Beispielabschnittweisedefiniert1, form1->BeispielM751, form1->ber1,
-          form1->Hinweise1, form1->LezterFehler1})
+         {form1->Schaubild1, form1->Beenden1, form1->Schaubilddrucken1,
+          form1->SchaubilddruckenmitText1, form1->SchaubildinZwischenablagefrWordetc1,
+          form1->Beispiel21, form1->Beispiel11, form1->Beispiel31, form1->Beispiel41,
+          form1->BeispielListe1, form1->Beispielabschnittweisedefiniert1, form1->BeispielM751,
+          form1->ber1, form1->Hinweise1, form1->LezterFehler1})
         EXPECT_TRUE(fertig->isEnabled()) << fertig->text().toStdString();
-    for (QAction* spaeter :
-         {form1->Listebearbeiten1, form1->Schaubilddrucken1, form1->SchaubilddruckenmitText1,
-          form1->SchaubildinZwischenablagefrWordetc1, form1->Intervallhalbierung})
+    // The other windows' entries get their commands at start-up.
+    for (QAction* spaeter : {form1->Listebearbeiten1, form1->Intervallhalbierung})
         EXPECT_FALSE(spaeter->isEnabled()) << spaeter->text().toStdString();
 }
 
@@ -371,9 +371,6 @@ TEST_F(Fenster, OverflowWhileDrawingShowsTheErrorBoxAndKeepsWhatWasDrawn)
 {
     erstellen(false);
     zeigen();
-    std::vector<std::string> fehler;
-    const MessageShower vorher =
-        replaceErrorShower([&](const std::string& t) { fehler.push_back(t); });
     // 1.1e4932 / (1/2) lies beyond the extended range.
     form1->ELEx->setText("2");
     form1->ELEy->setText("2");
@@ -406,7 +403,6 @@ TEST_F(Fenster, OverflowWhileDrawingShowsTheErrorBoxAndKeepsWhatWasDrawn)
         EXPECT_EQ(bild.pixel(100, 100), qRgb(0, 0, 0)) << "the image was cleared";
         EXPECT_EQ(bild.pixel(300, 384), f.achse) << "the x-axis stays";
     }
-    replaceErrorShower(vorher);
 }
 
 TEST_F(Fenster, AlleDrawsEveryListLineFirstInLightBlue)

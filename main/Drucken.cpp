@@ -1,0 +1,36 @@
+// The print commands of the main window.
+#include "main/Unit1.h"
+
+#include "platform/Drucker.h"
+#include "plot/DruckRahmen.h"
+#include "plot/Zeichenfolge.h"
+
+#include <QCheckBox>
+
+void TForm1::Schaubilddrucken1Click(QObject* Sender)
+{
+    SeiteDrucken([&](TCanvas& Canvas, int Seitenbreite, int Seitenhoehe) {
+        const Druckseite Seite{Canvas, Seitenbreite, Seitenhoehe};
+        druckseite_ = &Seite;
+        struct SeiteVergessen {
+            const Druckseite*& Zeiger;
+            ~SeiteVergessen() { Zeiger = nullptr; }
+        } vergessen{druckseite_};
+
+        if (CBAlle->isChecked())
+            ListeErgaenzen(ComboBox1Text());
+        for (const ZeichenSchritt& Schritt :
+             Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
+                          CBAbleitung->isChecked(), Sender == SchaubilddruckenmitText1))
+            SchaubildDrucken(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
+                             Schritt.Ableitung ? 1 : 2, Schritt.MitTerm);
+    });
+}
+
+void TForm1::SchaubildDrucken(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
+                              int StiftBreite, bool MitTerm)
+{
+    const DruckRahmen Rahmen = RahmenAufSeite(druckseite_->Breite, druckseite_->Hoehe);
+    PlotRoutine(Ableitung, Zeile, druckseite_->Canvas, StiftStil, StiftBreite, clBlack,
+                Rahmen.Links, Rahmen.Hoehe, Rahmen.Breite, ProEinheitPapier, MitTerm, *this);
+}

@@ -1,0 +1,36 @@
+// The clipboard command of the main window; the marking and the copy are the
+// graph window's.
+#include "main/Unit1.h"
+
+#include "platform/MessageBox.h"
+#include "plot/Unit2.h"
+#include "plot/Zeichenfolge.h"
+
+#include <QCheckBox>
+
+void TForm1::SchaubildinZwischenablagefrWordetc1Click()
+{
+    Form2->SchaubildVorbereiten(clWhite);
+    // Without "Alle" the copy draws the first list line after the merge, not
+    // the field's text as typed.
+    const Liste Zeilen = Funktionsliste();
+    const std::string ErsteZeile = Zeilen.empty() ? std::string() : Zeilen.front();
+    for (const ZeichenSchritt& Schritt :
+         Zeichenfolge(Zeilen, ErsteZeile, CBAlle->isChecked(), CBAbleitung->isChecked(), false))
+        Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
+                                 Schritt.Ableitung ? clBlack : clWhite, ProEinheitBildschirm,
+                                 false);
+    Form2->AusschnittMarkieren();
+    ShowMessage("Jetzt auf dem Schaubild die zwei Punkte setzten!\r"
+                "1. Punkt: Rechtecksauschnitt links oben.\r"
+                "2. Punkt: Rechtecksauschnitt rechts unten.\r"
+                "\r"
+                "Ziehen Sie Punkt 1 und Punkt 2 an die richtige Position!\r"
+                "Dann: \"Kopieren in die Zwischeablage aufrufen!\r"
+                "\r"
+                "Bei Punkt 1 ist die linke obere Ecke ma\xDF"
+                "gebend (\xB0)\r"
+                "Bei Punkt 2 ist die rechte untere Ecke ma\xDF"
+                "gebend(.)");
+    Verbergen();
+}

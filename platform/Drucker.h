@@ -1,0 +1,28 @@
+#pragma once
+// The printer: one page on the default printer with its default settings,
+// without a dialog. Tests replace it or print into a PDF file.
+
+#include "platform/Canvas.h"
+
+#include <functional>
+#include <string>
+
+class QPrinter;
+
+// Draws the page on its canvas; the size is the printable area in device pixels.
+using SeitenZeichnung = std::function<void(TCanvas& Canvas, int Seitenbreite, int Seitenhoehe)>;
+
+// What the error box says when no job can begin (Windows-1252).
+extern const std::string KeinDruckerText;
+
+// Begins a job, draws its one page and ends the job. A job that cannot begin
+// raises PlatformError(KeinDruckerText) before anything is drawn; an error
+// while drawing still ends the job and then goes on to the caller.
+void SeiteDrucken(const SeitenZeichnung& Zeichnen);
+
+// The same on a given printer.
+void SeiteDrucken(QPrinter& Drucker, const SeitenZeichnung& Zeichnen);
+
+// Replaces the default printer (tests); returns the way used until now.
+using SeitenDrucker = std::function<void(const SeitenZeichnung&)>;
+SeitenDrucker replacePrinter(SeitenDrucker Drucker);
