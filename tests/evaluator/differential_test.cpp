@@ -6,12 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
+
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Pieces joined by appending: g++ 12 at -O3 reports a false overlap for
+// "literal" + std::string.
+std::string verkettet(std::initializer_list<std::string_view> teile)
+{
+    std::string s;
+    for (const std::string_view t : teile)
+        s.append(t);
+    return s;
+}
 
 const char* const Operatoren[] = {"+", "-", "*", "\xB7", "/", ":", "^"};
 const char* const Funktionen[] = {"lg",  "ln",  "lb",  "sin", "cos", "si_", "atn",
@@ -57,10 +70,12 @@ public:
 
     std::string term(int tiefe)
     {
-        std::string t = teil(tiefe);
-        if (wahr(0.1))
-            t.insert(zahl(t.size() + 1), " ");
-        return t;
+        const std::string t = teil(tiefe);
+        if (!wahr(0.1))
+            return t;
+        const std::string_view v = t;
+        const std::size_t stelle = zahl(t.size() + 1);
+        return verkettet({v.substr(0, stelle), " ", v.substr(stelle)});
     }
 
     Extended stelle()
@@ -101,16 +116,16 @@ private:
         case 5: return teil(tiefe - 1) + Operatoren[zahl(std::size(Operatoren))] + teil(tiefe - 1);
         case 6: {
             const std::string f = Funktionen[zahl(std::size(Funktionen))];
-            return wahr(0.6) ? f + "(" + teil(tiefe - 1) + ")" : f + teil(tiefe - 1);
+            return wahr(0.6) ? verkettet({f, "(", teil(tiefe - 1), ")"}) : f + teil(tiefe - 1);
         }
         case 7: {
             if (wahr(0.15))
-                return "(" + teil(tiefe - 1);
+                return verkettet({"(", teil(tiefe - 1)});
             if (wahr(0.15))
                 return teil(tiefe - 1) + ")";
-            return "(" + teil(tiefe - 1) + ")" + (wahr(0.1) ? "2" : "");
+            return verkettet({"(", teil(tiefe - 1), ")", wahr(0.1) ? "2" : ""});
         }
-        default: return "-" + teil(tiefe - 1);
+        default: return verkettet({"-", teil(tiefe - 1)});
         }
     }
 
@@ -172,7 +187,7 @@ TEST(CompiledEvaluator, MatchesTheTextWalkOnLongAndDeepTerms)
 {
     std::string tief;
     for (int i = 0; i < 330; ++i)
-        tief = "(" + tief + "x)";
+        tief = verkettet({"(", tief, "x)"});
     std::string summe = "x";
     while (summe.size() < 995)
         summe += "+x^2";
@@ -217,8 +232,8 @@ TEST(CompiledEvaluator, StaysRightWhenTermsCrowdTheCache)
 {
     std::vector<std::string> terme;
     for (int i = 0; i < 40; ++i)
-        terme.push_back("x^" + std::to_string(i % 7) + "+" + std::to_string(i) + "/(x-" +
-                        std::to_string(i % 3) + ")");
+        terme.push_back(verkettet({"x^", std::to_string(i % 7), "+", std::to_string(i), "/(x-",
+                                   std::to_string(i % 3), ")"}));
     for (int runde = 0; runde < 3; ++runde) {
         for (const std::string& term : terme)
             EXPECT_TRUE(sameAsDirect(term, 0.25L * runde));
