@@ -5,6 +5,7 @@
 #include "bisection/Schritte.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 
 #include <QEvent>
@@ -16,26 +17,6 @@
 #include <QScreen>
 
 namespace {
-
-// The designed face is MS Sans Serif, 8 pt; Arial (Liberation Sans) has its
-// widths, so the captions fit their designed places.
-QFont formSchrift()
-{
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(11);
-    return schrift;
-}
-
-// Courier New, or a face with its metrics, so that the table's columns line up.
-QFont schreibmaschine(int pixel)
-{
-    QFont schrift(QStringLiteral("Courier New"));
-    schrift.setStyleHint(QFont::TypeWriter);
-    schrift.setFixedPitch(true);
-    schrift.setPixelSize(pixel);
-    return schrift;
-}
 
 constexpr int Breite = 582;
 constexpr int Hoehe = 518;
@@ -49,7 +30,7 @@ TForm4::TForm4(Hauptfenster& Hauptform) : Form1(Hauptform)
 {
     setWindowTitle(QStringLiteral("Intervallhalbierung"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFont(formSchrift());
+    setFont(formFont());
     MenueAnlegen();
     FelderAnlegen();
     move(173, 7);
@@ -87,7 +68,7 @@ void TForm4::FelderAnlegen()
     Label1 = makeLabel(flaeche, "Startwerte", 0, 0, false);
     Label1->resize(60, 20);
     EStart1 = makeEdit(flaeche, "", 64, 0, 160, 20);
-    EStart1->setFont(schreibmaschine(16));
+    EStart1->setFont(courierNewFont(16));
     EStart2 = makeEdit(flaeche, "", 232, 0, 160, 21);
     Label2 = makeLabel(flaeche, "y-Werte", 0, 24, false);
     Ey1 = makeEdit(flaeche, "", 64, 24, 160, 21);
@@ -101,7 +82,7 @@ void TForm4::FelderAnlegen()
     Button1 = makeButton(flaeche, "Neuer Versuch", 416, 64, 89, 20);
     BLupe = makeButton(flaeche, "Lupe", 360, 80, 49, 20);
     Memo1 = new QPlainTextEdit(flaeche);
-    Memo1->setFont(schreibmaschine(13));
+    Memo1->setFont(courierNewFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setGeometry(0, TabelleOben, Breite, Hoehe - TabelleOben);
 

@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Files.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
@@ -23,26 +24,6 @@
 QString LetzteDatei;
 
 namespace {
-
-// The designed face is Courier New; Liberation Mono has its metrics.
-QFont memoSchrift()
-{
-    QFont schrift(QStringLiteral("Courier New"));
-    schrift.setStyleHint(QFont::TypeWriter);
-    schrift.setFixedPitch(true);
-    schrift.setPixelSize(13);
-    schrift.setBold(true);
-    return schrift;
-}
-
-// The same face as the main window's captions.
-QFont formSchrift()
-{
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(11);
-    return schrift;
-}
 
 std::string dateiPfad(const QString& Name) { return QFile::encodeName(Name).toStdString(); }
 
@@ -74,13 +55,15 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
 {
     setWindowTitle(QString::fromUtf8(
         "Liste (Hinweis: Klick auf Schaubild => Men\u00FC verschwindet bzw. erscheint)"));
-    setFont(formSchrift());
+    setFont(formFont());
     // The run ends with the main window, even while the editor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(20);
-    Memo1->setFont(memoSchrift());
+    QFont fett = courierNewFont(13);
+    fett.setBold(true);
+    Memo1->setFont(fett);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     NurCp1252(Memo1);

@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
@@ -28,16 +29,6 @@ constexpr TColor ErsteZeileFarbe = RGB(117, 207, 255);
 // The designed size is the outer size, title bar and borders included.
 constexpr QSize AussenGroesse(397, 98);
 
-// The designed face is MS Sans Serif, 8 pt; Arial (Liberation Sans) has its
-// widths, so the captions fit their designed places.
-QFont formSchrift()
-{
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(11);
-    return schrift;
-}
-
 QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
 
 } // namespace
@@ -45,7 +36,7 @@ QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString
 TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
 {
     setWindowTitle(QStringLiteral("Eingabe"));
-    setFont(formSchrift());
+    setFont(formFont());
     MenueAnlegen();
     FelderAnlegen();
     move(318, 163);
@@ -118,11 +109,7 @@ void TForm1::FelderAnlegen()
     // chosen behind the user's back when the field loses the focus.
     ComboBox1->setCompleter(nullptr);
     QObject::disconnect(ComboBox1->lineEdit(), SIGNAL(editingFinished()), ComboBox1, nullptr);
-    QFont schreibmaschine(QStringLiteral("Courier New"));
-    schreibmaschine.setStyleHint(QFont::TypeWriter);
-    schreibmaschine.setFixedPitch(true);
-    schreibmaschine.setPixelSize(13);
-    ComboBox1->setFont(schreibmaschine);
+    ComboBox1->setFont(courierNewFont(13));
     NurCp1252(ComboBox1);
     ComboBox1->setGeometry(32, 0, 353, 21);
 
