@@ -1,10 +1,10 @@
-#include "FakeMainWindow.h"
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Schritte.h"
 #include "bisection/Tabelle.h"
 #include "bisection/Unit4.h"
 #include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FakeHauptfenster.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -59,7 +59,7 @@ protected:
 
     std::vector<std::string> tabelle() const { return form4->Tabelle(); }
 
-    FakeMainWindow form1;
+    FakeHauptfenster form1;
     std::unique_ptr<TForm4> form4;
     std::deque<int> ziehungen;
     // How often the generator was seeded.
@@ -178,7 +178,7 @@ TEST_F(Bisektionsfenster, OpeningDrawsTheTermAloneAndPlacesBothWindows)
     };
     // Switching "Alle" on draws once more.
     for (const Fall& f : {Fall{false, 2}, Fall{true, 1}}) {
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form1.Term = "x^2-3";
         form1.Zeilen = {"x", "Kreis  1 0 1/10 clred", "x^2-3"};
         form1.Alle = f.alle;
@@ -264,7 +264,7 @@ TEST_F(Bisektionsfenster, OverflowShowsTheErrorBoxAndKeepsWhatWasWritten)
 
     QTest::mouseClick(form4->BLupe, Qt::LeftButton);
     EXPECT_EQ(fehler.size(), 2u);
-    EXPECT_EQ(form1.LEx, "1");
+    EXPECT_EQ(form1.ELEx, "1");
 
     // The midpoint overflows: the start rows stay.
     form1.Term = "(x-0,1)*exp(1000*(1-x^2))";
@@ -280,9 +280,9 @@ TEST_F(Bisektionsfenster, MagnifierButtonSetsTheMainWindowsFields)
     form4->EStart1->setText("1,5");
     form4->EStart2->setText("2");
     QTest::mouseClick(form4->BLupe, Qt::LeftButton);
-    EXPECT_EQ(form1.LEx, "5");
-    EXPECT_EQ(form1.LEy, "1");
-    EXPECT_EQ(form1.X0, "1,6");
+    EXPECT_EQ(form1.ELEx, "5");
+    EXPECT_EQ(form1.ELEy, "1");
+    EXPECT_EQ(form1.Ex0, "1,6");
     ASSERT_EQ(form1.drawings.size(), 1u);
     EXPECT_EQ(form1.drawings[0].Sender, form4->BLupe);
     EXPECT_TRUE(form1.visible);
@@ -338,23 +338,23 @@ TEST_F(Bisektionsfenster, ExamplesOneToThreeSetTermAndStartValues)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form1.Term = "x";
         form1.Zeilen = {"x", "tan(x)"};
-        form1.LEx = "7";
-        form1.LEy = "8";
-        form1.X0 = "9";
-        form1.Y0 = "10";
+        form1.ELEx = "7";
+        form1.ELEy = "8";
+        form1.Ex0 = "9";
+        form1.Ey0 = "10";
         form4->Memo1->setPlainText("alt");
         form4->move(20, 0);
         ziehungen = {f.ziehung};
         f.eintrag->trigger();
         EXPECT_EQ(form1.Term, f.term);
         EXPECT_EQ(form1.Zeilen, Liste{f.term});
-        EXPECT_EQ(form1.LEx, "1");
-        EXPECT_EQ(form1.LEy, "1");
-        EXPECT_EQ(form1.X0, "0");
-        EXPECT_EQ(form1.Y0, "0");
+        EXPECT_EQ(form1.ELEx, "1");
+        EXPECT_EQ(form1.ELEy, "1");
+        EXPECT_EQ(form1.Ex0, "0");
+        EXPECT_EQ(form1.Ey0, "0");
         EXPECT_EQ(form1.drawings.front().ELEx, "1");
         EXPECT_EQ(form4->pos(), QPoint(20, 568));
         EXPECT_TRUE(form4->isVisible());
@@ -378,10 +378,10 @@ TEST_F(Bisektionsfenster, ExampleFourShowsTheCurvesFirstThenPreparesTheTerm)
                                  "werden. Dazu wird die Gleichung x=tan(x)=sin(x)/cos(x) umgeformt "
                                  "in sin(x) - x*cos(x) = 0"});
     // The drawing behind the message: both curves with the unit lengths 1/5.
-    const auto kurven =
-        std::find_if(form1.drawings.begin(), form1.drawings.end(), [](const Drawing& d) {
-            return d.Zeilen == Liste{"x", "tan(x)"};
-        });
+    const auto kurven = std::find_if(form1.drawings.begin(), form1.drawings.end(),
+                                     [](const FakeHauptfenster::Drawing& d) {
+                                         return d.Zeilen == Liste{"x", "tan(x)"};
+                                     });
     ASSERT_NE(kurven, form1.drawings.end());
     EXPECT_EQ(kurven->ELEx, "1/5");
     EXPECT_EQ(kurven->ELEy, "1/5");
@@ -391,10 +391,10 @@ TEST_F(Bisektionsfenster, ExampleFourShowsTheCurvesFirstThenPreparesTheTerm)
     EXPECT_EQ(form1.Term, "sin(x)  - x*cos(x)");
     EXPECT_EQ(form1.Zeilen, Liste{"sin(x)  - x*cos(x)"});
     EXPECT_EQ(form1.drawings.back().ELEx, "1/10");
-    EXPECT_EQ(form1.LEx, "1/10");
-    EXPECT_EQ(form1.LEy, "1/10");
-    EXPECT_EQ(form1.X0, "0");
-    EXPECT_EQ(form1.Y0, "0");
+    EXPECT_EQ(form1.ELEx, "1/10");
+    EXPECT_EQ(form1.ELEy, "1/10");
+    EXPECT_EQ(form1.Ex0, "0");
+    EXPECT_EQ(form1.Ey0, "0");
     EXPECT_EQ(text(form4->EStart1), "13");
     EXPECT_EQ(text(form4->EStart2), "15");
     EXPECT_EQ(form4->pos().y(), 568);

@@ -1,7 +1,7 @@
 #include "FakeBisectionWindow.h"
-#include "FakeMainWindow.h"
 #include "bisection/Lupe.h"
 #include "platform/PlatformError.h"
+#include "tests/support/FakeHauptfenster.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ protected:
     }
 
     FakeBisectionWindow form4;
-    FakeMainWindow form1;
+    FakeHauptfenster form1;
     // Stands for the "Lupe" button; it is only compared, never used.
     QObject* const lupe = reinterpret_cast<QObject*>(&form4);
 };
@@ -97,16 +97,16 @@ TEST_F(LupeTest, SetsUnitLengthsAndCentreAndDrawsWithTheButtonAsSender)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.x1 + " " + f.x2);
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form1.Term = "x^2-3";
-        form1.Y0 = "7";
+        form1.Ey0 = "7";
         form1.Zeilen = {"x^2-3", "Kreis  1 0 1/10 clred"};
         starte(f.x1, f.x2);
         Lupe(form4, form1, lupe);
-        EXPECT_EQ(form1.LEx, f.ELEx);
-        EXPECT_EQ(form1.LEy, f.ELEy);
-        EXPECT_EQ(form1.X0, f.Ex0);
-        EXPECT_EQ(form1.Y0, "7");
+        EXPECT_EQ(form1.ELEx, f.ELEx);
+        EXPECT_EQ(form1.ELEy, f.ELEy);
+        EXPECT_EQ(form1.Ex0, f.Ex0);
+        EXPECT_EQ(form1.Ey0, "7");
         ASSERT_EQ(form1.drawings.size(), 1u);
         EXPECT_EQ(form1.drawings[0].Sender, lupe);
         EXPECT_EQ(form1.drawings[0].ELEx, f.ELEx);
@@ -126,13 +126,13 @@ TEST_F(LupeTest, EqualStartValuesOrEqualFunctionValuesChangeNothing)
     // "abc" reads as 0 without a message, like an empty field.
     const Fall faelle[] = {{"3", "3"}, {"-1", "1"}, {"abc", ""}, {"1,5", "1.5"}, {"", "0"}};
     for (const Fall& f : faelle) {
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form1.Term = "x^2-3";
         starte(f.x1, f.x2);
         Lupe(form4, form1, lupe);
-        EXPECT_EQ(form1.LEx, "1") << f.x1 << " " << f.x2;
-        EXPECT_EQ(form1.LEy, "1");
-        EXPECT_EQ(form1.X0, "0");
+        EXPECT_EQ(form1.ELEx, "1") << f.x1 << " " << f.x2;
+        EXPECT_EQ(form1.ELEy, "1");
+        EXPECT_EQ(form1.Ex0, "0");
         EXPECT_TRUE(form1.drawings.empty());
         EXPECT_EQ(form1.shown, 0);
         EXPECT_TRUE(form4.messages.empty());
@@ -150,13 +150,13 @@ TEST_F(LupeTest, ValueBeyondTheDoubleRangeEndsItBeforeAnyFieldChanges)
         {"x", "1", "10^400"},
     };
     for (const Fall& f : faelle) {
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form1.Term = f.term;
         starte(f.x1, f.x2);
         EXPECT_THROW(Lupe(form4, form1, lupe), PlatformError) << f.term << " " << f.x2;
-        EXPECT_EQ(form1.LEx, "1");
-        EXPECT_EQ(form1.LEy, "1");
-        EXPECT_EQ(form1.X0, "0");
+        EXPECT_EQ(form1.ELEx, "1");
+        EXPECT_EQ(form1.ELEy, "1");
+        EXPECT_EQ(form1.Ex0, "0");
         EXPECT_TRUE(form1.drawings.empty());
     }
 }

@@ -1,9 +1,9 @@
 #include "FakeBisectionWindow.h"
-#include "FakeMainWindow.h"
 #include "bisection/FormatZahl.h"
 #include "bisection/Schritte.h"
 #include "bisection/Tabelle.h"
 #include "platform/PlatformError.h"
+#include "tests/support/FakeHauptfenster.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
     }
 
     FakeBisectionWindow form4;
-    FakeMainWindow form1;
+    FakeHauptfenster form1;
     int gezogen = 0;
 };
 
@@ -141,7 +141,7 @@ TEST_F(Schritte, ZeroAtAStartValueEndsTheStepWithAZeroRow)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term + " " + f.x1 + " " + f.x2);
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form4 = FakeBisectionWindow();
         starte(f.term, f.x1, f.x2);
         BerechneMitte(form4, form1);
@@ -154,7 +154,7 @@ TEST_F(Schritte, ZeroAtAStartValueEndsTheStepWithAZeroRow)
         EXPECT_TRUE(form4.messages.empty());
     }
     // Exactly 1e-11 is no zero; a sign change between 0 and 1 remains.
-    form1 = FakeMainWindow();
+    form1 = FakeHauptfenster();
     form4 = FakeBisectionWindow();
     starte("x-0,00000000001", "0", "1");
     BerechneMitte(form4, form1);
@@ -188,7 +188,7 @@ TEST_F(Schritte, StartValueThatIsNoNumberIsReplacedAndTheStepEnds)
         {"abc", "abc", Nummer1, Feld::EStart1, "-10"},
     };
     for (const Fall& f : faelle) {
-        form1 = FakeMainWindow();
+        form1 = FakeHauptfenster();
         form4 = FakeBisectionWindow();
         starte("x^2-3", f.x1, f.x2);
         form4.table = {"alte Tabelle"};

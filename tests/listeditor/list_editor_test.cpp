@@ -1,8 +1,8 @@
 #include "listeditor/Unit3.h"
 
 #include "DialogAntwort.h"
-#include "FakeHauptfenster.h"
 #include "platform/MessageBox.h"
+#include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"
 
 #include <QDir>
@@ -193,7 +193,7 @@ TEST_F(Listeneditor, OkWritesTheNonBlankLinesBackAndHides)
         EXPECT_EQ(form1.Term, c.term) << c.getippt;
         EXPECT_FALSE(form3->isVisible());
     }
-    EXPECT_TRUE(form1.Zeichnungen.empty()) << "OK draws nothing";
+    EXPECT_TRUE(form1.drawings.empty()) << "OK draws nothing";
     EXPECT_TRUE(fehler.empty());
 }
 
@@ -220,19 +220,19 @@ TEST_F(Listeneditor, AlleSchaubilderZeigenDrawsTheNewList)
     klick(form3->BZurueck);
     EXPECT_TRUE(form1.Alle);
     EXPECT_FALSE(form3->isVisible());
-    ASSERT_EQ(form1.Zeichnungen.size(), 2u);
-    EXPECT_EQ(form1.Zeichnungen[0].Funktionsliste, Liste{"x"});
-    EXPECT_TRUE(form1.Zeichnungen[0].Alle);
-    EXPECT_EQ(form1.Zeichnungen[1].Funktionsliste, (Liste{"x", "x^2"}));
-    EXPECT_EQ(form1.Zeichnungen[1].Term, "x");
+    ASSERT_EQ(form1.drawings.size(), 2u);
+    EXPECT_EQ(form1.drawings[0].Zeilen, Liste{"x"});
+    EXPECT_TRUE(form1.drawings[0].Alle);
+    EXPECT_EQ(form1.drawings[1].Zeilen, (Liste{"x", "x^2"}));
+    EXPECT_EQ(form1.drawings[1].Term, "x");
 
     // With "Alle" on, once.
-    form1.Zeichnungen.clear();
+    form1.drawings.clear();
     oeffnen({"x"});
     tippen("sin(x)");
     klick(form3->BZurueck);
-    ASSERT_EQ(form1.Zeichnungen.size(), 1u);
-    EXPECT_EQ(form1.Zeichnungen[0].Funktionsliste, (Liste{"x", "sin(x)"}));
+    ASSERT_EQ(form1.drawings.size(), 1u);
+    EXPECT_EQ(form1.drawings[0].Zeilen, (Liste{"x", "sin(x)"}));
 }
 
 TEST_F(Listeneditor, AbbruchAndTheCloseBoxHideWithoutWritingBack)
@@ -250,7 +250,7 @@ TEST_F(Listeneditor, AbbruchAndTheCloseBoxHideWithoutWritingBack)
         EXPECT_EQ(form1.Term, "x");
         EXPECT_EQ(form3->MemoText(), "x\nx^2");
     }
-    EXPECT_TRUE(form1.Zeichnungen.empty());
+    EXPECT_TRUE(form1.drawings.empty());
 }
 
 TEST_F(Listeneditor, SavedFileHoldsTheLinesWithCrLfAndReadsBack)

@@ -1,5 +1,5 @@
 // The graph window against a fake main window.
-#include "FakeHauptfenster.h"
+#include "tests/support/FakeHauptfenster.h"
 
 #include "evaluator/mathKern.h"
 #include "platform/MessageBox.h"
@@ -32,7 +32,7 @@ protected:
     // One drawing of the term as the main window's draw command makes it.
     void zeichnen(const std::string& term)
     {
-        form1.ComboBox1 = term;
+        form1.Term = term;
         form2->SchaubildVorbereiten(clBlack);
         form2->SchaubildZeichnen(false, term, TPenStyle::psSolid, clBlack, 50, false);
     }
@@ -78,7 +78,7 @@ TEST_F(Grafikfenster, IsBorderlessOverTheWholeScreen)
          {static_cast<QWidget*>(form2->Image2), static_cast<QWidget*>(form2->Button1),
           static_cast<QWidget*>(form2->Button2), static_cast<QWidget*>(form2->Button3)})
         EXPECT_TRUE(verborgen->isHidden());
-    EXPECT_TRUE(form1.aufrufe.empty());
+    EXPECT_TRUE(form1.calls.empty());
 }
 
 TEST_F(Grafikfenster, DrawingShowsItWithXAtTheTopRightAndHidesTheMainWindow)
@@ -90,7 +90,7 @@ TEST_F(Grafikfenster, DrawingShowsItWithXAtTheTopRightAndHidesTheMainWindow)
     EXPECT_TRUE(form2->Bx->isVisible());
     EXPECT_EQ(form2->Image1->Picture.size(), QSize(1024, 768));
     // The term joins the list first; the main window is hidden after each step.
-    EXPECT_EQ(form1.aufrufe,
+    EXPECT_EQ(form1.calls,
               (std::vector<std::string>{"ListeErgaenzen x", "Verbergen", "Verbergen"}));
 }
 
@@ -127,15 +127,15 @@ TEST_F(Grafikfenster, ClicksOnTheGraphHideAndShowTheMainWindow)
 {
     zeichnen("x");
     form1.Anzeigen();
-    form1.aufrufe.clear();
+    form1.calls.clear();
     const QImage vorher = form2->Image1->Picture;
 
     QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(300, 300));
-    EXPECT_FALSE(form1.sichtbar);
+    EXPECT_FALSE(form1.visible);
     QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(700, 100));
-    EXPECT_TRUE(form1.sichtbar);
+    EXPECT_TRUE(form1.visible);
     // Shown where it was, without a drawing.
-    EXPECT_EQ(form1.aufrufe, (std::vector<std::string>{"Verbergen", "Anzeigen"}));
+    EXPECT_EQ(form1.calls, (std::vector<std::string>{"Verbergen", "Anzeigen"}));
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->Image1->Picture, vorher);
 }
@@ -143,18 +143,18 @@ TEST_F(Grafikfenster, ClicksOnTheGraphHideAndShowTheMainWindow)
 TEST_F(Grafikfenster, XShowsTheMainWindowTopLeftWithItsNoteOnlyOnce)
 {
     zeichnen("x");
-    form1.aufrufe.clear();
+    form1.calls.clear();
 
     QTest::mouseClick(form2->Bx, Qt::LeftButton);
-    EXPECT_EQ(form1.aufrufe, (std::vector<std::string>{"Anzeigen", "Verschieben 0 0"}));
+    EXPECT_EQ(form1.calls, (std::vector<std::string>{"Anzeigen", "Verschieben 0 0"}));
     EXPECT_EQ(meldungen,
               std::vector<std::string>{"Das Men\xFC wird mit \"KLick auf beliebige Stelle des "
                                        "Schaubildes\" an der alten Stelle eingeblendet."});
     EXPECT_TRUE(HinweisGezeigt);
 
     form1.Verbergen();
-    form1.aufrufe.clear();
+    form1.calls.clear();
     QTest::mouseClick(form2->Bx, Qt::LeftButton);
-    EXPECT_EQ(form1.aufrufe, (std::vector<std::string>{"Anzeigen", "Verschieben 0 0"}));
+    EXPECT_EQ(form1.calls, (std::vector<std::string>{"Anzeigen", "Verschieben 0 0"}));
     EXPECT_EQ(meldungen.size(), 1u);
 }
