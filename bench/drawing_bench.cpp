@@ -8,10 +8,10 @@
 // below.
 #include "evaluator/Program.h"
 #include "platform/PainterCanvas.h"
-#include "tests/support/RecordingCanvas.h"
 #include "plot/BildFarbe.h"
 #include "plot/ZeichneSchaubild.h"
 #include "tests/evaluator/reference/DirectEvaluator.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <benchmark/benchmark.h>
 

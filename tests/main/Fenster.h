@@ -7,9 +7,9 @@
 #include "main/Unit1.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"
-#include "tests/support/RecordingCanvas.h"
 #include "platform/Zwischenablage.h"
 #include "plot/Unit2.h"
+#include "tests/support/RecordingCanvas.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
