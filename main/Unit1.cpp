@@ -208,13 +208,7 @@ void TForm1::Verschieben(int Left, int Top)
         ortNachRahmen_ = QPoint(Left, Top);
 }
 
-Liste TForm1::Funktionsliste() const
-{
-    Liste Zeilen;
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        Zeilen.push_back(toCp1252(ComboBox1->itemText(i)));
-    return Zeilen;
-}
+Liste TForm1::Funktionsliste() const { return zeilen_; }
 
 // Every change is saved at once: a run that ends without closing the window
 // (a crash, a lost X connection) keeps its list.
@@ -229,6 +223,7 @@ void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
     // All at once: item by item costs a model update per line.
     ComboBox1->addItems(Texte);
     ComboBox1->setEditText(Term);
+    zeilen_ = Zeilen;
     Speicher.Speichern(Zeilen);
 }
 

@@ -145,6 +145,9 @@ private:
     void GroesseMitRahmen();
 
     ListenSpeicher Speicher;
+    // The items of ComboBox1 as they were set (only FunktionslisteSetzen sets
+    // them), so reading a long list converts nothing.
+    Liste zeilen_;
     // The page of the running print job, in device pixels.
     struct Druckseite {
         TCanvas& Canvas;
