@@ -1,10 +1,10 @@
 // The steps with the real main window: after a step has emptied the term
 // field, the main window's paint handler must give it back before the next
 // step reads it.
+#include "Fenster.h"
 #include "bisection/Schritte.h"
 #include "bisection/Unit4.h"
 #include "platform/Cp1252.h"
-#include "tests/main/Fenster.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
