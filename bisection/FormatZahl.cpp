@@ -13,30 +13,15 @@ constexpr int Nachkommastellen = 12;
 constexpr int Signifikante = 18;
 constexpr std::size_t Mindestlaenge = 20;
 
-// |v| as integer and fraction digits, without leading zeros of the integer
-// part (0 gives none) and without trailing zeros of the fraction.
-struct Ziffern {
-    std::string Ganz;
-    std::string Bruch;
-};
-
 // The exact decimal value of the binary double, rounded half up.
-Ziffern Stellen(double v)
+Festkommaziffern Stellen(double v)
 {
-    const Dezimalzahl z =
-        Gerundet(ExaktDezimal(v), Signifikante, Nachkommastellen, Halbe::WegVonNull);
-    const std::size_t n = z.Ziffern.size();
-    if (z.Punkt <= 0)
-        return {"", std::string(static_cast<std::size_t>(-z.Punkt), '0') + z.Ziffern};
-    const auto Punkt = static_cast<std::size_t>(z.Punkt);
-    if (Punkt >= n)
-        return {z.Ziffern + std::string(Punkt - n, '0'), ""};
-    return {z.Ziffern.substr(0, Punkt), z.Ziffern.substr(Punkt)};
+    return Festkomma(Gerundet(ExaktDezimal(v), Signifikante, Nachkommastellen, Halbe::WegVonNull));
 }
 
 // The pattern "### ### ##0.### ### ### ###": its blanks always stand, surplus
 // integer digits go to the first position.
-std::string NachMuster(bool Negativ, const Ziffern& z)
+std::string NachMuster(bool Negativ, const Festkommaziffern& z)
 {
     std::string Text = Negativ ? "-" : "";
     const std::size_t n = z.Ganz.size();
@@ -69,7 +54,7 @@ std::string FormatZahl(double v)
     if (!std::isfinite(v) || std::fabs(v) >= 1e18) {
         Text = ZahlText(v);
     } else {
-        const Ziffern z = Stellen(v);
+        const Festkommaziffern z = Stellen(v);
         const bool Null = z.Ganz.empty() && z.Bruch.empty();
         Text = NachMuster(v < 0 && !Null, z);
     }

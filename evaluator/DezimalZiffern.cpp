@@ -109,3 +109,14 @@ Dezimalzahl Gerundet(const Dezimalzahl& Zahl, int Signifikant, int Nachkomma, Ha
         ergebnis.Punkt = 0;
     return ergebnis;
 }
+
+Festkommaziffern Festkomma(const Dezimalzahl& Zahl)
+{
+    const std::string& z = Zahl.Ziffern;
+    if (Zahl.Punkt <= 0)
+        return {"", z.empty() ? z : std::string(static_cast<std::size_t>(-Zahl.Punkt), '0') + z};
+    const auto ganz = static_cast<std::size_t>(Zahl.Punkt);
+    if (z.size() <= ganz)
+        return {z + std::string(ganz - z.size(), '0'), ""};
+    return {z.substr(0, ganz), z.substr(ganz)};
+}

@@ -22,3 +22,11 @@ enum class Halbe { WegVonNull, ZurGeraden };
 // digits after the point; std::numeric_limits<int>::max() lifts either limit.
 // The sign stays, also when the result is zero.
 Dezimalzahl Gerundet(const Dezimalzahl& Zahl, int Signifikant, int Nachkomma, Halbe Regel);
+
+// The digits before and after the decimal point: the integer part without
+// leading zeros (none at all below 1), the fraction without trailing zeros.
+struct Festkommaziffern {
+    std::string Ganz;
+    std::string Bruch;
+};
+Festkommaziffern Festkomma(const Dezimalzahl& Zahl);

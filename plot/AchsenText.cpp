@@ -33,17 +33,11 @@ int Nachkommastellen(double Schritt)
 }
 
 // Without exponent and thousands separator.
-std::string Festkomma(const Dezimalzahl& Zahl)
+std::string Festkommatext(const Dezimalzahl& Zahl)
 {
-    const std::string& z = Zahl.Ziffern;
-    if (z.empty())
-        return "0";
-    if (Zahl.Punkt <= 0)
-        return "0" + std::string(1, decimalSeparator()) + std::string(-Zahl.Punkt, '0') + z;
-    const auto ganz = static_cast<std::size_t>(Zahl.Punkt);
-    if (z.size() <= ganz)
-        return z + std::string(ganz - z.size(), '0');
-    return z.substr(0, ganz) + decimalSeparator() + z.substr(ganz);
+    const Festkommaziffern z = Festkomma(Zahl);
+    const std::string ganz = z.Ganz.empty() ? "0" : z.Ganz;
+    return z.Bruch.empty() ? ganz : ganz + decimalSeparator() + z.Bruch;
 }
 
 } // namespace
@@ -59,6 +53,6 @@ std::string AchsenText(Extended Wert, Extended Schritt)
         return "INF";
     // Rounded on all digits of the value, so long labels keep theirs; exact
     // halves go up: 0.125 gives 0.13, while 0.35, a little less in binary, gives 0.3.
-    return Festkomma(
+    return Festkommatext(
         Gerundet(ExaktDezimal(wert), Alle, Nachkommastellen(schritt), Halbe::WegVonNull));
 }

@@ -4,7 +4,7 @@ namespace {
 
 // Round(n * Zaehler / Nenner) in integers, so that a decimal factor such as
 // 0.1 rounds its exact halves to even instead of its binary neighbour's.
-int Gerundet(int n, long long Zaehler, long long Nenner)
+int GerundetesProdukt(int n, long long Zaehler, long long Nenner)
 {
     const long long Produkt = n * Zaehler;
     long long Quotient = Produkt / Nenner;
@@ -22,6 +22,6 @@ int Gerundet(int n, long long Zaehler, long long Nenner)
 
 DruckRahmen RahmenAufSeite(int Seitenbreite, int Seitenhoehe)
 {
-    return {Gerundet(Seitenbreite, 1, 10), Gerundet(Seitenhoehe, 4389, 10000),
-            Gerundet(Seitenbreite, 79, 100)};
+    return {GerundetesProdukt(Seitenbreite, 1, 10), GerundetesProdukt(Seitenhoehe, 4389, 10000),
+            GerundetesProdukt(Seitenbreite, 79, 100)};
 }

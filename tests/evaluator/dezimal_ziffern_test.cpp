@@ -167,4 +167,22 @@ TEST(Gerundet, AgreesWithPrintfRoundingToEven)
     }
 }
 
+TEST(Festkomma, SplitsAtTheDecimalPointWithoutSurplusZeros)
+{
+    struct Fall {
+        Dezimalzahl zahl;
+        std::string ganz, bruch;
+    };
+    const Fall faelle[] = {
+        {{false, "", 0}, "", ""},          {{false, "5", 0}, "", "5"},
+        {{false, "125", -2}, "", "00125"}, {{false, "125", 1}, "1", "25"},
+        {{false, "125", 3}, "125", ""},    {{true, "12", 5}, "12000", ""},
+    };
+    for (const Fall& f : faelle) {
+        const Festkommaziffern z = Festkomma(f.zahl);
+        EXPECT_EQ(z.Ganz, f.ganz) << f.zahl.Ziffern << "e" << f.zahl.Punkt;
+        EXPECT_EQ(z.Bruch, f.bruch) << f.zahl.Ziffern << "e" << f.zahl.Punkt;
+    }
+}
+
 } // namespace
