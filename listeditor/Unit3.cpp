@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
+#include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -13,7 +14,6 @@
 #include "platform/RohDrucken.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -136,7 +136,7 @@ void TForm3::BAbbruchClick() { hide(); }
 void TForm3::BSpeichernClick()
 {
     // The preset is folder and name of LetzteDatei, or its name alone.
-    const QString gewaehlt = QFileDialog::getSaveFileName(this, {}, LetzteDatei);
+    const QString gewaehlt = chooseFileToSave(this, LetzteDatei);
     if (!gewaehlt.isEmpty() &&
         !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
         throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
@@ -146,7 +146,7 @@ void TForm3::BSpeichernClick()
 
 void TForm3::BEinlesenClick()
 {
-    const QString gewaehlt = QFileDialog::getOpenFileName(this, {}, LetzteDatei);
+    const QString gewaehlt = chooseFileToOpen(this, LetzteDatei);
     if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt));
         if (datei.status != FileStatus::Ok)

@@ -6,6 +6,7 @@
 #include "tests/support/PrivateCupsd.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
@@ -17,12 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -349,6 +356,89 @@ TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
     }
     EXPECT_EQ(LetzteDatei, datei);
     EXPECT_EQ(form3->MemoText(), "vorher");
+    EXPECT_TRUE(fehler.empty());
+}
+
+// Reading /proc/kmsg or a FIFO without a writer never returns. A dialog that
+// does so freezes the test: the watchdog ends it with a message instead.
+class Wachhund {
+public:
+    explicit Wachhund(std::chrono::seconds Frist) :
+        thread_([this, Frist] {
+            std::unique_lock lock(mutex_);
+            if (!fertig_.wait_for(lock, Frist, [this] { return entlassen_; })) {
+                std::fprintf(stderr, "the main thread hangs\n");
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~Wachhund()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            entlassen_ = true;
+        }
+        fertig_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable fertig_;
+    bool entlassen_ = false;
+    std::thread thread_;
+};
+
+TEST_F(Listeneditor, TheDialogsStayResponsiveAtProcAndAtAFifo)
+{
+    const QString fifo = pfad("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    dateiSchreiben(pfad("liste.txt"), "x\n");
+    struct Case {
+        QString vorgabe; // LetzteDatei: where the dialog starts
+        QString getippt; // typed into its name field, key by key
+    };
+    const Case cases[] = {
+        {QStringLiteral("/proc/kmsg"), QStringLiteral("/proc/km")},
+        {QString(), QStringLiteral("/proc/")},
+        {fifo, ordner.path() + QStringLiteral("/fi")},
+    };
+    oeffnen({"x"});
+    for (QPushButton* knopf : {form3->BEinlesen, form3->BSpeichern}) {
+        for (const auto& c : cases) {
+            LetzteDatei = c.vorgabe;
+            Wachhund wachhund(std::chrono::seconds(20));
+            // The longest wait between the ticks of a timer while the dialog is open.
+            QElapsedTimer uhr;
+            qint64 letzterTakt = 0;
+            qint64 laengstePause = 0;
+            QTimer takt;
+            QObject::connect(&takt, &QTimer::timeout, [&] {
+                laengstePause = std::max(laengstePause, uhr.elapsed() - letzterTakt);
+                letzterTakt = uhr.elapsed();
+            });
+            bool gesehen = false;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                gesehen = true;
+                uhr.start();
+                takt.start(10);
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->clear();
+                QTest::keyClicks(name, c.getippt, Qt::NoModifier, 20);
+                // Time for the listing of the folder and the completion.
+                QTimer::singleShot(500, dialog, &QDialog::reject);
+            });
+            klick(knopf);
+            takt.stop();
+            EXPECT_TRUE(gesehen);
+            EXPECT_LT(laengstePause, 1000) << c.getippt.toStdString();
+        }
+    }
+    EXPECT_EQ(form3->MemoText(), "x\n");
     EXPECT_TRUE(fehler.empty());
 }
 
