@@ -3,9 +3,11 @@
 #include "listeditor/DruckZeilen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
+#include "listeditor/ReiheDrucken.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
+#include "platform/Drucker.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
@@ -161,8 +163,10 @@ void TForm3::BEinlesenClick()
 
 void TForm3::BDruckenClick()
 {
-    for (const std::string& auftrag : DruckAuftraege(Anzeigezeilen()))
-        TextDrucken(auftrag);
+    // A page with lines missing is no print: a refused line ends it.
+    if (ReiheDrucken(this, DruckAuftraege(Anzeigezeilen()), TextDrucken) ==
+        Reihenausgang::Abgelehnt)
+        throw PlatformError(KeinDruckerText);
 }
 
 std::string TForm3::MemoText() const

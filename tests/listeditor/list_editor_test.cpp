@@ -1,6 +1,7 @@
 #include "listeditor/Unit3.h"
 
 #include "DialogAntwort.h"
+#include "platform/Drucker.h"
 #include "platform/MessageBox.h"
 #include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"
@@ -11,6 +12,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -627,13 +629,83 @@ TEST_F(Drucken, ALongLinePrintsAsTheDisplayLinesItWrapsInto)
     EXPECT_EQ(zusammen, lang);
 }
 
-TEST_F(Drucken, WithoutADefaultPrinterNothingIsSentAndNothingShown)
+TEST_F(Drucken, WithoutADefaultPrinterOrWhenAJobIsRefusedTheErrorBoxSaysSo)
 {
-    cupsd.clearDefault();
     oeffnen({"line 1", "line 2"});
+    cupsd.rejectJobs();
     klick(form3->BDrucken);
+    cupsd.clearDefault();
+    klick(form3->BDrucken);
+    EXPECT_EQ(fehler, std::vector<std::string>(2, KeinDruckerText));
     EXPECT_TRUE(cupsd.jobNames().empty());
     EXPECT_TRUE(cupsd.received().empty());
     EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(form3->isVisible());
+}
+
+// A scheduler that holds at most 20 jobs that are not done yet.
+class VollesDrucken : public Listeneditor {
+protected:
+    PrivateCupsd cupsd{"TestRaw", 20};
+
+    Liste zeilen(int Anzahl)
+    {
+        Liste zeilen;
+        for (int i = 1; i <= Anzahl; ++i)
+            zeilen.push_back("line " + std::to_string(i));
+        return zeilen;
+    }
+};
+
+TEST_F(VollesDrucken, AFullQueueIsWaitedOutAndEveryLineArrivesInOrder)
+{
+    const Liste liste = zeilen(200);
+    oeffnen(liste);
+    klick(form3->BDrucken);
+    const auto jobs = cupsd.waitForJobs(201, std::chrono::seconds(60));
+    std::vector<std::string> erwartet;
+    for (const std::string& zeile : liste)
+        erwartet.push_back("      " + zeile + "\r\n");
+    erwartet.push_back("\f");
+    EXPECT_EQ(jobs, erwartet);
     EXPECT_TRUE(fehler.empty());
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(VollesDrucken, AbbrechenInTheProgressDialogStopsAWaitingPrint)
+{
+    // The device takes nothing: after 20 jobs the queue stays full.
+    cupsd.stopQueue();
+    oeffnen(zeilen(50));
+    QElapsedTimer uhr;
+    qint64 letzterTakt = 0;
+    qint64 laengstePause = 0;
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        laengstePause = std::max(laengstePause, uhr.elapsed() - letzterTakt);
+        letzterTakt = uhr.elapsed();
+    });
+    QString titel;
+    QTimer dialogSuchen;
+    QObject::connect(&dialogSuchen, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->value() < 20)
+            return;
+        dialogSuchen.stop();
+        titel = dialog->windowTitle();
+        auto* abbrechen = dialog->findChild<QPushButton*>();
+        ASSERT_NE(abbrechen, nullptr);
+        EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+    });
+    uhr.start();
+    takt.start(10);
+    dialogSuchen.start(50);
+    Wachhund wachhund(std::chrono::seconds(25));
+    klick(form3->BDrucken);
+    takt.stop();
+    EXPECT_EQ(titel, QStringLiteral("Drucken")) << "the progress dialog showed";
+    EXPECT_LT(laengstePause, 1000) << "the windows stayed responsive";
+    EXPECT_EQ(cupsd.jobNames().size(), 20u);
+    EXPECT_TRUE(fehler.empty()) << "a print the user stopped is no failure";
 }
