@@ -1,6 +1,7 @@
 #include "listeditor/Unit3.h"
 
 #include "listeditor/DruckZeilen.h"
+#include "listeditor/EinleseGrenzen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
 #include "listeditor/ReiheDrucken.h"
@@ -155,6 +156,8 @@ void TForm3::BEinlesenClick()
             throw PlatformError(dateiFehler(gewaehlt,
                                             " kann nicht ge\xF6"
                                             "ffnet werden"));
+        if (!PasstInMemo(datei.bytes))
+            throw PlatformError(dateiFehler(gewaehlt, " ist zu gro\xDF"));
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }
     LetzteDatei = dateiName(

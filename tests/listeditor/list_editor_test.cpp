@@ -1,6 +1,7 @@
 #include "listeditor/Unit3.h"
 
 #include "DialogAntwort.h"
+#include "listeditor/EinleseGrenzen.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"
 #include "tests/support/FakeHauptfenster.h"
@@ -499,6 +500,53 @@ TEST_F(Listeneditor, AFileThatCannotBeReadShowsTheErrorAndChangesNothing)
         EXPECT_EQ(LetzteDatei, pfad("frueher.txt"));
         EXPECT_EQ(form3->MemoText(), "x\n");
         EXPECT_EQ(form1.Zeilen, Liste{"x"});
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool zuGross;
+    };
+    // Lines of the given length ended by LF, cut at the given size.
+    const auto zeilen = [](std::size_t Bytes, std::size_t Laenge) {
+        std::string text;
+        while (text.size() < Bytes)
+            text += std::string(Laenge, 'x') + '\n';
+        return text.substr(0, Bytes);
+    };
+    const Case cases[] = {
+        {"short lines at the size limit", zeilen(MaxEinleseBytes, 20), false},
+        {"one byte beyond the size limit", zeilen(MaxEinleseBytes + 1, 20), true},
+        {"a line at the line limit", zeilen(MaxEinleseZeile, MaxEinleseZeile), false},
+        {"one byte beyond the line limit", zeilen(MaxEinleseZeile + 1, MaxEinleseZeile + 1), true},
+        {"50 MB", zeilen(50'000'000, 20), true},
+    };
+    const QString datei = pfad("gross.txt");
+    for (const auto& c : cases) {
+        dateiSchreiben(datei, c.bytes);
+        fehler.clear();
+        LetzteDatei = pfad("frueher.txt");
+        oeffnen({"x"});
+        {
+            DialogAntwort antwort(datei);
+            klick(form3->BEinlesen);
+        }
+        if (c.zuGross) {
+            EXPECT_EQ(fehler,
+                      std::vector<std::string>{"Datei " + datei.toStdString() + " ist zu gro\xDF"})
+                << c.name;
+            EXPECT_EQ(form3->MemoText(), "x\n") << c.name;
+            EXPECT_EQ(LetzteDatei, pfad("frueher.txt")) << c.name;
+        } else {
+            EXPECT_TRUE(fehler.empty()) << c.name;
+            EXPECT_EQ(form3->MemoText().size(), c.bytes.size()) << c.name;
+            EXPECT_EQ(LetzteDatei, datei) << c.name;
+        }
+        EXPECT_EQ(form1.Zeilen, Liste{"x"}) << c.name;
     }
     EXPECT_TRUE(meldungen.empty());
 }
