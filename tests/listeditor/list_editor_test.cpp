@@ -393,6 +393,31 @@ private:
     std::thread thread_;
 };
 
+// Ticks every 10 ms once started and notes the longest wait between two ticks:
+// a main thread that blocks shows as a long one.
+class Takt {
+public:
+    Takt()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            laengstePause_ = std::max(laengstePause_, uhr_.elapsed() - letzterTakt_);
+            letzterTakt_ = uhr_.elapsed();
+        });
+    }
+    void start()
+    {
+        uhr_.start();
+        timer_.start(10);
+    }
+    qint64 laengstePause() const { return laengstePause_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer uhr_;
+    qint64 letzterTakt_ = 0;
+    qint64 laengstePause_ = 0;
+};
+
 TEST_F(Listeneditor, TheDialogsStayResponsiveAtProcAndAtAFifo)
 {
     const QString fifo = pfad("fifo");
@@ -412,22 +437,13 @@ TEST_F(Listeneditor, TheDialogsStayResponsiveAtProcAndAtAFifo)
         for (const auto& c : cases) {
             LetzteDatei = c.vorgabe;
             Wachhund wachhund(std::chrono::seconds(20));
-            // The longest wait between the ticks of a timer while the dialog is open.
-            QElapsedTimer uhr;
-            qint64 letzterTakt = 0;
-            qint64 laengstePause = 0;
-            QTimer takt;
-            QObject::connect(&takt, &QTimer::timeout, [&] {
-                laengstePause = std::max(laengstePause, uhr.elapsed() - letzterTakt);
-                letzterTakt = uhr.elapsed();
-            });
+            Takt takt;
             bool gesehen = false;
             QTimer::singleShot(0, [&] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(dialog, nullptr);
                 gesehen = true;
-                uhr.start();
-                takt.start(10);
+                takt.start();
                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
                 name->clear();
@@ -436,9 +452,8 @@ TEST_F(Listeneditor, TheDialogsStayResponsiveAtProcAndAtAFifo)
                 QTimer::singleShot(500, dialog, &QDialog::reject);
             });
             klick(knopf);
-            takt.stop();
             EXPECT_TRUE(gesehen);
-            EXPECT_LT(laengstePause, 1000) << c.getippt.toStdString();
+            EXPECT_LT(takt.laengstePause(), 1000) << c.getippt.toStdString();
         }
     }
     EXPECT_EQ(form3->MemoText(), "x\n");
@@ -725,14 +740,7 @@ TEST_F(VollesDrucken, AbbrechenInTheProgressDialogStopsAWaitingPrint)
     // The device takes nothing: after 20 jobs the queue stays full.
     cupsd.stopQueue();
     oeffnen(zeilen(50));
-    QElapsedTimer uhr;
-    qint64 letzterTakt = 0;
-    qint64 laengstePause = 0;
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] {
-        laengstePause = std::max(laengstePause, uhr.elapsed() - letzterTakt);
-        letzterTakt = uhr.elapsed();
-    });
+    Takt takt;
     QString titel;
     QTimer dialogSuchen;
     QObject::connect(&dialogSuchen, &QTimer::timeout, [&] {
@@ -746,14 +754,12 @@ TEST_F(VollesDrucken, AbbrechenInTheProgressDialogStopsAWaitingPrint)
         EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
         QTest::mouseClick(abbrechen, Qt::LeftButton);
     });
-    uhr.start();
-    takt.start(10);
+    takt.start();
     dialogSuchen.start(50);
     Wachhund wachhund(std::chrono::seconds(25));
     klick(form3->BDrucken);
-    takt.stop();
     EXPECT_EQ(titel, QStringLiteral("Drucken")) << "the progress dialog showed";
-    EXPECT_LT(laengstePause, 1000) << "the windows stayed responsive";
+    EXPECT_LT(takt.laengstePause(), 1000) << "the windows stayed responsive";
     EXPECT_EQ(cupsd.jobNames().size(), 20u);
     EXPECT_TRUE(fehler.empty()) << "a print the user stopped is no failure";
 }
