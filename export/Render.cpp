@@ -43,16 +43,23 @@ RenderedPicture png(const ExportRequest& request, const std::vector<ZeichenSchri
     return {bytesOf(data), {}};
 }
 
-// The frame inside its margin; the background covers the margin too.
-void drawVector(QPainter& painter, const VectorLayout& layout, const ExportRequest& request,
-                const std::vector<ZeichenSchritt>& steps, const PlotInputs& fields)
+// The frame inside its margin on a vector device; the background covers the
+// margin too.
+RenderedPicture vector(QPaintDevice& device, const QByteArray& data, const char* format,
+                       const VectorLayout& layout, const ExportRequest& request,
+                       const std::vector<ZeichenSchritt>& steps, const PlotInputs& fields)
 {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return {{}, std::string("das ") + format + " ließ sich nicht erzeugen"};
     PainterCanvas canvas(painter);
     // A rectangle leaves out its right and bottom edge, which a vector
     // picture would show.
     drawBackground(canvas, request.colours, layout.pictureWidth() + 1, layout.pictureHeight() + 1);
     painter.translate(layout.margin, layout.margin);
     drawSteps(canvas, steps, request.colours, layout.frameWidth, layout.frameHeight, fields);
+    painter.end();
+    return {bytesOf(data), {}};
 }
 
 RenderedPicture svg(const ExportRequest& request, const std::vector<ZeichenSchritt>& steps,
@@ -67,12 +74,8 @@ RenderedPicture svg(const ExportRequest& request, const std::vector<ZeichenSchri
     generator.setSize(QSize(layout.pictureWidth(), layout.pictureHeight()));
     generator.setViewBox(QRect(0, 0, layout.pictureWidth(), layout.pictureHeight()));
     generator.setTitle(QStringLiteral("Schaubild"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return {{}, "das SVG ließ sich nicht erzeugen"};
-    drawVector(painter, layout, request, steps, fields);
-    painter.end();
-    return {bytesOf(data), {}};
+    generator.setDescription(QStringLiteral("schaubild-export"));
+    return vector(generator, data, "SVG", layout, request, steps, fields);
 }
 
 RenderedPicture pdf(const ExportRequest& request, const std::vector<ZeichenSchritt>& steps,
@@ -91,12 +94,7 @@ RenderedPicture pdf(const ExportRequest& request, const std::vector<ZeichenSchri
                     QPageLayout::Portrait, QMarginsF()));
     writer.setTitle(QStringLiteral("Schaubild"));
     writer.setCreator(QStringLiteral("schaubild-export"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return {{}, "das PDF ließ sich nicht erzeugen"};
-    drawVector(painter, layout, request, steps, fields);
-    painter.end();
-    return {bytesOf(data), {}};
+    return vector(writer, data, "PDF", layout, request, steps, fields);
 }
 
 } // namespace

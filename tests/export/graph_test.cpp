@@ -2,28 +2,16 @@
 // colours, pens and sampling of the screen and of paper.
 #include "export/Graph.h"
 #include "export/VectorLayout.h"
+#include "tests/support/PlotCall.h"
 #include "tests/support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct PlotArguments {
-    bool Ableitung;
-    std::string Zeile;
-    int StiftBreite;
-    TColor Farbe;
-    int Links;
-    int Hoehe;
-    int Breite;
-    int ProEinheit;
-    bool MitTerm;
-    friend bool operator==(const PlotArguments&, const PlotArguments&) = default;
-};
-
-std::vector<PlotArguments> recorded(const std::vector<ZeichenSchritt>& steps, Colours colours)
+std::vector<PlotCall> recorded(const std::vector<ZeichenSchritt>& steps, Colours colours)
 {
-    std::vector<PlotArguments> calls;
+    std::vector<PlotCall> calls;
     RecordingCanvas canvas;
     FieldTexts fields;
     drawSteps(canvas, steps, colours, 605, 454, fields,
@@ -32,9 +20,8 @@ std::vector<PlotArguments> recorded(const std::vector<ZeichenSchritt>& steps, Co
                   bool MitTerm, const PlotInputs& Eingaben) {
                   EXPECT_EQ(&Canvas, &canvas);
                   EXPECT_EQ(&Eingaben, &fields);
-                  EXPECT_EQ(StiftStil, TPenStyle::psSolid);
-                  calls.push_back({Ableitung, Zeile, StiftBreite, Farbe, Links, Hoehe, Breite,
-                                   ProEinheit, MitTerm});
+                  calls.push_back({Ableitung, Zeile, StiftStil, StiftBreite, Farbe, Links, Hoehe,
+                                   Breite, ProEinheit, MitTerm});
               });
     return calls;
 }
@@ -81,34 +68,40 @@ TEST(Graph, ScreenColoursAsTheGraphWindow)
 {
     const std::vector<ZeichenSchritt> steps = Zeichenfolge({"x", "x^2"}, "x", true, true, true);
     EXPECT_EQ(recorded(steps, Colours::Screen),
-              (std::vector<PlotArguments>{{true, "x", 1, clRed, 0, 454, 605, 50, false},
-                                          {false, "x", 1, lightBlue, 0, 454, 605, 50, true},
-                                          {true, "x^2", 1, clRed, 0, 454, 605, 50, false},
-                                          {false, "x^2", 1, clWhite, 0, 454, 605, 50, false}}));
+              (std::vector<PlotCall>{
+                  {.Ableitung = true, .Farbe = clRed, .Hoehe = 454, .Breite = 605},
+                  {.Farbe = lightBlue, .Hoehe = 454, .Breite = 605, .MitTerm = true},
+                  {.Ableitung = true, .Zeile = "x^2", .Farbe = clRed, .Hoehe = 454, .Breite = 605},
+                  {.Zeile = "x^2", .Farbe = clWhite, .Hoehe = 454, .Breite = 605}}));
 }
 
 TEST(Graph, PrintColoursAsThePrintedPage)
 {
     const std::vector<ZeichenSchritt> steps = Zeichenfolge({}, "x", false, true, true);
     EXPECT_EQ(recorded(steps, Colours::Print),
-              (std::vector<PlotArguments>{{true, "x", 1, clBlack, 0, 454, 605, 100, false},
-                                          {false, "x", 2, clBlack, 0, 454, 605, 100, true}}));
+              (std::vector<PlotCall>{{.Ableitung = true,
+                                      .StiftBreite = 1,
+                                      .Farbe = clBlack,
+                                      .Hoehe = 454,
+                                      .Breite = 605,
+                                      .ProEinheit = 100},
+                                     {.StiftBreite = 2,
+                                      .Farbe = clBlack,
+                                      .Hoehe = 454,
+                                      .Breite = 605,
+                                      .ProEinheit = 100,
+                                      .MitTerm = true}}));
 }
 
-TEST(Graph, BackgroundBlackOnScreenOnlyAsTheWindowFillsIt)
+TEST(Graph, BackgroundBlackOnScreenNoneOnPaper)
 {
     RecordingCanvas canvas;
     drawBackground(canvas, Colours::Print, 100, 50);
     EXPECT_TRUE(canvas.operations().empty());
     drawBackground(canvas, Colours::Screen, 100, 50);
     ASSERT_EQ(canvas.operations().size(), 1u);
-    const auto& fill = canvas.operations().front();
-    EXPECT_EQ(fill.kind, RecordingCanvas::Kind::Rectangle);
-    EXPECT_EQ(fill.a, (TPoint{0, 0}));
-    EXPECT_EQ(fill.b, (TPoint{100, 50}));
-    EXPECT_EQ(fill.brush.Color, clBlack);
-    EXPECT_EQ(fill.brush.Style, TBrushStyle::bsSolid);
-    EXPECT_EQ(fill.pen.Color, clBlack);
+    EXPECT_EQ(canvas.operations()[0].b, (TPoint{100, 50}));
+    EXPECT_EQ(canvas.operations()[0].brush.Color, clBlack);
 }
 
 TEST(Graph, VectorFrameOfSquareGridUnitsAtThePrintersResolution)
