@@ -59,7 +59,7 @@ std::optional<int> wholeNumber(std::string_view text)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty() || text[0] == '-')
+    if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
 }
@@ -114,15 +114,23 @@ std::string setColours(Parsing& p, const std::string& value)
 }
 
 // The main window draws a unit length only when its guard accepts it.
-template <std::string ExportRequest::*field>
-std::string setLength(Parsing& p, const std::string& value)
+std::string setLength(const char* option, const std::string& value, std::string& field)
 {
     if (UngueltigeLaenge(value))
-        return "ungültige Längeneinheit " + quoted(value) + " für --" +
-            (field == &ExportRequest::lex ? "lex" : "ley") +
+        return "ungültige Längeneinheit " + quoted(value) + " für " + option +
             ": erlaubt sind Ziffern, „,“ und „/“, am Ende eine Ziffer";
-    p.request.*field = value;
+    field = value;
     return {};
+}
+
+std::string setLex(Parsing& p, const std::string& value)
+{
+    return setLength("--lex", value, p.request.lex);
+}
+
+std::string setLey(Parsing& p, const std::string& value)
+{
+    return setLength("--ley", value, p.request.ley);
 }
 
 template <std::string ExportRequest::*field>
@@ -152,8 +160,9 @@ std::optional<Format> formatOf(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return std::nullopt;
     std::string ending = path.substr(dot + 1);
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : ending)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     if (ending == "png")
         return Format::Png;
     if (ending == "svg")
@@ -176,8 +185,8 @@ struct Option {
 const Option options[] = {
     {"ausgabe", 'o', Kind::Value, setText<&ExportRequest::output>},
     {"liste", 0, Kind::Value, setListFile},
-    {"lex", 0, Kind::Value, setLength<&ExportRequest::lex>},
-    {"ley", 0, Kind::Value, setLength<&ExportRequest::ley>},
+    {"lex", 0, Kind::Value, setLex},
+    {"ley", 0, Kind::Value, setLey},
     {"mx", 0, Kind::Value, setText<&ExportRequest::mx>},
     {"my", 0, Kind::Value, setText<&ExportRequest::my>},
     {"ableitung", 0, Kind::Flag, setFlag<&ExportRequest::derivatives>},
