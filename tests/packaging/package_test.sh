@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build and checks it as Debian would:
+# Builds the Debian package into the build folder, where the README points
+# to it, and checks it as Debian would:
 # lintian finds no error, it holds exactly the expected files under /usr and
 # nothing that points into the build or source tree, its Depends come from
 # the program's shared libraries, and its menu entry starts /usr/bin/schaubild.
@@ -26,11 +27,14 @@ expected_files() {
 FILES
 }
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log 2>&1) ||
-  { cat "$work/cpack.log" >&2; exit 1; }
+rm -f "$build"/schaubild_*.deb
+if ! log=$(cd "$build" && cpack -G DEB --config "$build/CPackConfig.cmake" 2>&1); then
+  printf '%s\n' "$log" >&2
+  exit 1
+fi
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-deb=$work/schaubild_${version}_amd64.deb
-[[ -f $deb ]] || { fail "no package $deb"; ls "$work" >&2; exit 1; }
+deb=$build/schaubild_${version}_amd64.deb
+[[ -f $deb ]] || { fail "no package $deb"; exit 1; }
 
 # lintian's warnings and notes are fine, its errors are not.
 report=$(lintian --fail-on none "$deb" 2>&1 | grep -v 'running with root privileges' || true)
