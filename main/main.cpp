@@ -3,6 +3,9 @@
 // window is shown, and closing it or a signal to end ends the run.
 #include "bisection/Unit4.h"
 #include "listeditor/Unit3.h"
+#include "main/GermanQtTexts.h"
+#include "main/PlatformChoice.h"
+#include "main/ProgramIcon.h"
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
 #include "platform/RuntimeDirectory.h"
@@ -16,7 +19,10 @@
 int main(int argc, char** argv)
 {
     setRuntimeDirectoryIfUnset();
+    choosePlatformForSession();
     QApplication app(argc, argv);
+    const GermanQtTexts germanQtTexts;
+    QApplication::setWindowIcon(programIcon());
     // Logging out, shutting down and Ctrl+C end the run as closing the main
     // window does, so the list is saved; a full file-size limit is an error.
     endRunOnTerminationSignals(app);
