@@ -39,9 +39,9 @@ if ! rsvg-convert -w 48 -h 48 "$icon" -o "$prefix/icon.png" || [[ ! -s $prefix/i
 fi
 
 exporter=$prefix/bin/schaubild-export
-page=$prefix/share/man/man1/schaubild-export.1
+page=$prefix/share/man/man1/schaubild-export.1.gz
 [[ -x $exporter ]] || fail "no program at $exporter"
-if ! warnings=$(groff -man -ww -z "$page" 2>&1) || [[ -n $warnings ]]; then
+if ! warnings=$(zcat "$page" | groff -man -ww -z 2>&1) || [[ -n $warnings ]]; then
   fail "groff on $page: $warnings"
 fi
 [[ $(lexgrog "$page") == *"schaubild-export - Schaubilder von Funktionen"* ]] ||

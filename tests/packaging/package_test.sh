@@ -19,10 +19,12 @@ fail() {
 expected_files() {
   cat <<'FILES'
 ./usr/bin/schaubild
+./usr/bin/schaubild-export
 ./usr/share/applications/schaubild.desktop
 ./usr/share/doc/schaubild/changelog.gz
 ./usr/share/doc/schaubild/copyright
 ./usr/share/icons/hicolor/scalable/apps/schaubild.svg
+./usr/share/man/man1/schaubild-export.1.gz
 ./usr/share/man/man1/schaubild.1.gz
 FILES
 }
