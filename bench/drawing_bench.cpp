@@ -3,8 +3,9 @@
 // a 1920 x 1080 image, once with the compiled evaluator and once with the
 // text walk it replaced, side by side in one run. Then the same drawing on
 // 1920 x 1080 logical pixels at the ratios 1 and 2, through the plain painter
-// canvas (the painting before stamps) and through the stamp canvas the graph
-// window uses.
+// canvas (the painting before stamps, which repaints every frame) and through
+// the stamp canvas the graph window uses, beside the plot routine alone on a
+// canvas that draws nothing (the floor for both).
 //
 // This file defines TermWert itself, so the linker leaves out the library's
 // one: the plot routine and AbleitungsWert then evaluate through the switch
