@@ -1,12 +1,17 @@
 // A whole screen drawing of the example list (seven lines with their
 // derivatives, as the main window draws them) on the recording canvas and on
 // a 1920 x 1080 image, once with the compiled evaluator and once with the
-// text walk it replaced, side by side in one run.
+// text walk it replaced, side by side in one run. Then the same drawing on
+// 1920 x 1080 logical pixels at the ratios 1 and 2, through the plain painter
+// canvas (the painting before stamps, which repaints every frame) and through
+// the stamp canvas the graph window uses, beside the plot routine alone on a
+// canvas that draws nothing (the floor for both).
 //
 // This file defines TermWert itself, so the linker leaves out the library's
 // one: the plot routine and AbleitungsWert then evaluate through the switch
 // below.
 #include "evaluator/Program.h"
+#include "platform/DeviceImage.h"
 #include "platform/PainterCanvas.h"
 #include "plot/BildFarbe.h"
 #include "plot/ZeichneSchaubild.h"
@@ -73,6 +78,42 @@ void aufBild(benchmark::State& state, bool textWalk)
     }
 }
 
+// A canvas that draws nothing: what the plot routine costs by itself.
+class OhneZeichnen : public TCanvas {
+protected:
+    void moved(TPoint) override { }
+    void drawLine(TPoint, TPoint) override { }
+    void drawText(TPoint, const std::string&) override { }
+    void drawEllipse(TPoint, TPoint) override { }
+    void drawRectangle(TPoint, TPoint) override { }
+};
+
+void ohneCanvas(benchmark::State& state)
+{
+    mitTextWalk = false;
+    OhneZeichnen canvas;
+    for (auto _ : state)
+        zeichneListe(canvas, 1920, 1080);
+}
+
+// The drawing at a pixel ratio, through the plain painter canvas or with stamps.
+void aufGeraet(benchmark::State& state, qreal verhaeltnis, bool stempel)
+{
+    mitTextWalk = false;
+    QImage bild = DeviceImage({1920, 1080}, verhaeltnis);
+    Stamp stamp;
+    for (auto _ : state) {
+        if (stempel) {
+            PaintOnImage(bild, stamp, [](TCanvas& canvas) { zeichneListe(canvas, 1920, 1080); });
+        } else {
+            QPainter painter(&bild);
+            PainterCanvas canvas(painter);
+            zeichneListe(canvas, 1920, 1080);
+        }
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
 } // namespace
 
 Extended TermWert(const std::string& Term, Extended x)
@@ -88,6 +129,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("recording canvas/direct", aufAufzeichnung, true);
     benchmark::RegisterBenchmark("1920x1080 image/TermWert", aufBild, false);
     benchmark::RegisterBenchmark("1920x1080 image/direct", aufBild, true);
+    benchmark::RegisterBenchmark("no canvas", ohneCanvas);
+    benchmark::RegisterBenchmark("ratio 1/painter canvas", aufGeraet, 1.0, false);
+    benchmark::RegisterBenchmark("ratio 1/stamp canvas", aufGeraet, 1.0, true);
+    benchmark::RegisterBenchmark("ratio 2/painter canvas", aufGeraet, 2.0, false);
+    benchmark::RegisterBenchmark("ratio 2/stamp canvas", aufGeraet, 2.0, true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -23,6 +23,7 @@ struct TPen {
     TColor Color = clBlack;
     TPenStyle Style = TPenStyle::psSolid;
     int Width = 1;
+    friend bool operator==(const TPen&, const TPen&) = default;
 };
 
 struct TBrush {
@@ -34,11 +35,13 @@ struct TBrush {
         Color = c;
         Style = TBrushStyle::bsSolid;
     }
+    friend bool operator==(const TBrush&, const TBrush&) = default;
 };
 
 struct TFont {
     TColor Color = clBlack;
     int Size = 8; // points
+    friend bool operator==(const TFont&, const TFont&) = default;
 };
 
 struct TPoint {
@@ -75,12 +78,20 @@ public:
     void Ellipse(int X1, int Y1, int X2, int Y2) { drawEllipse({X1, Y1}, {X2, Y2}); }
     void Rectangle(int X1, int Y1, int X2, int Y2) { drawRectangle({X1, Y1}, {X2, Y2}); }
 
+    // Brackets operations that come again unchanged (the frame of every list
+    // line): a canvas may paint a repeat from the pixels it kept of the first
+    // run. What ends up on the canvas, and in which order, stays the same.
+    void BeginRepeat() { beginRepeat(); }
+    void EndRepeat() { endRepeat(); }
+
 protected:
     virtual void moved(TPoint to) = 0;
     virtual void drawLine(TPoint from, TPoint to) = 0;
     virtual void drawText(TPoint topLeft, const std::string& text) = 0; // Windows-1252 bytes
     virtual void drawEllipse(TPoint topLeft, TPoint bottomRight) = 0;
     virtual void drawRectangle(TPoint topLeft, TPoint bottomRight) = 0;
+    virtual void beginRepeat() { }
+    virtual void endRepeat() { }
 
 private:
     TPoint penPos_;

@@ -33,9 +33,9 @@ QPen toQPen(const TPen& vcl)
     return pen;
 }
 
-void setShapeTools(QPainter& painter, const TPen& pen, const TBrush& brush)
+void setShapeTools(QPainter& painter, const QPen& pen, const TBrush& brush)
 {
-    painter.setPen(toQPen(pen));
+    painter.setPen(pen);
     if (brush.Style == TBrushStyle::bsSolid)
         painter.setBrush(toQColor(brush.Color));
     else
@@ -50,16 +50,36 @@ void PainterCanvas::moved(TPoint) { }
 
 void PainterCanvas::drawLine(TPoint from, TPoint to)
 {
-    painter_.setPen(toQPen(Pen));
-    painter_.drawLine(from.X, from.Y, to.X, to.Y);
+    // A curve is hundreds of lines in one pen.
+    if (linePen_ != Pen) {
+        painter_.setPen(toQPen(Pen));
+        linePen_ = Pen;
+    }
+    if (from.X != to.X && from.Y != to.Y) {
+        painter_.drawLine(from.X, from.Y, to.X, to.Y);
+        return;
+    }
+    // At a device pixel ratio the painter is shifted onto the middle of the
+    // logical pixels (AlignToDevicePixels); along a grid line or an axis that
+    // shift is taken back, so its dots and ends fall where its logical pixels
+    // begin. No shift at the ratio 1.
+    const QTransform& t = painter_.worldTransform();
+    const QPointF langs(from.Y == to.Y ? t.dx() : 0, from.X == to.X ? t.dy() : 0);
+    painter_.drawLine(QPointF(from.X, from.Y) - langs, QPointF(to.X, to.Y) - langs);
+}
+
+QFont PainterCanvas::textFont(int points) const
+{
+    QFont font = painter_.font();
+    font.setPointSize(points);
+    // Crisp labels in the exact font colour, also on a copied bitmap.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
 }
 
 void PainterCanvas::drawText(TPoint topLeft, const std::string& text)
 {
-    QFont font = painter_.font();
-    font.setPointSize(Font.Size);
-    // Crisp labels in the exact font colour, also on a copied bitmap.
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = textFont(Font.Size);
     painter_.setFont(font);
     const QString shown = fromCp1252(text);
     const QFontMetrics metrics(font, painter_.device());
@@ -68,6 +88,7 @@ void PainterCanvas::drawText(TPoint topLeft, const std::string& text)
         painter_.fillRect(box, toQColor(Brush.Color));
     }
     painter_.setPen(toQColor(Font.Color));
+    linePen_.reset();
     painter_.drawText(topLeft.X, topLeft.Y + metrics.ascent(), shown);
 }
 
@@ -76,7 +97,8 @@ void PainterCanvas::drawEllipse(TPoint topLeft, TPoint bottomRight)
     const QRect rect = vclRect(topLeft, bottomRight);
     if (rect.width() < 0 || rect.height() < 0)
         return; // no area between the corners: nothing to draw
-    setShapeTools(painter_, Pen, Brush);
+    setShapeTools(painter_, toQPen(Pen), Brush);
+    linePen_.reset();
     painter_.drawEllipse(rect);
 }
 
@@ -85,6 +107,10 @@ void PainterCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
     const QRect rect = vclRect(topLeft, bottomRight);
     if (rect.width() < 0 || rect.height() < 0)
         return;
-    setShapeTools(painter_, Pen, Brush);
+    QPen pen = toQPen(Pen);
+    // Square corners, also when the pixel ratio widens the outline.
+    pen.setJoinStyle(Qt::MiterJoin);
+    setShapeTools(painter_, pen, Brush);
+    linePen_.reset();
     painter_.drawRect(rect);
 }

@@ -4,6 +4,10 @@
 
 #include "platform/Canvas.h"
 
+#include <QFont>
+
+#include <optional>
+
 class QPainter;
 
 class PainterCanvas : public TCanvas {
@@ -18,6 +22,12 @@ protected:
     void drawEllipse(TPoint topLeft, TPoint bottomRight) override;
     void drawRectangle(TPoint topLeft, TPoint bottomRight) override;
 
+    // The painter's face at the given size, as texts are drawn.
+    QFont textFont(int points) const;
+    const QPainter& painter() const { return painter_; }
+
 private:
     QPainter& painter_;
+    // The pen the painter has from the last line, while nothing else set one.
+    std::optional<TPen> linePen_;
 };

@@ -15,3 +15,7 @@ struct Ausschnitt {
 Ausschnitt AusschnittZwischen(int Links1, int Oben1, int Rechts2, int Unten2);
 
 inline bool OhneFlaeche(const Ausschnitt& A) { return A.Breite == 0 || A.Hoehe == 0; }
+
+// The section on an image drawn at a device pixel ratio, in its device
+// pixels: each edge at the first device pixel of the logical one it lies on.
+Ausschnitt InGeraetepixeln(const Ausschnitt& A, double Verhaeltnis);

@@ -2,14 +2,13 @@
 
 #include "evaluator/mathKern.h"
 #include "platform/Controls.h"
+#include "platform/DeviceImage.h"
 #include "platform/MessageBox.h"
-#include "platform/PainterCanvas.h"
 #include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -84,17 +83,16 @@ void TForm2::SchaubildZeichnen(bool Ableitung, const std::string& Zeile, TPenSty
 void TForm2::AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen)
 {
     if (Image1->Picture.isNull())
-        Image1->Picture = QImage(Image1->size(), QImage::Format_RGB32);
-    QPainter painter(&Image1->Picture);
-    PainterCanvas Canvas(painter);
-    Canvas.Pen = pen_;
-    Canvas.Brush = brush_;
-    Canvas.Font = font_;
-    zeichnen(Canvas);
-    pen_ = Canvas.Pen;
-    brush_ = Canvas.Brush;
-    font_ = Canvas.Font;
-    painter.end();
+        Image1->Picture = DeviceImage(Image1->size(), devicePixelRatioF());
+    PaintOnImage(Image1->Picture, stamp_, [&](TCanvas& Canvas) {
+        Canvas.Pen = pen_;
+        Canvas.Brush = brush_;
+        Canvas.Font = font_;
+        zeichnen(Canvas);
+        pen_ = Canvas.Pen;
+        brush_ = Canvas.Brush;
+        font_ = Canvas.Font;
+    });
     Image1->update();
 }
 
@@ -212,7 +210,9 @@ void TForm2::AusschnittKopieren()
     Image2->show();
     const Ausschnitt A = MarkierterAusschnitt();
     Image2->setGeometry(0, 0, A.Breite, A.Hoehe);
-    Image2->Picture = Image1->Picture.copy(A.Links, A.Oben, A.Breite, A.Hoehe);
+    // The marked section in the image's device pixels, shown at its logical size.
+    const Ausschnitt G = InGeraetepixeln(A, Image1->Picture.devicePixelRatio());
+    Image2->Picture = Image1->Picture.copy(G.Links, G.Oben, G.Breite, G.Hoehe);
     // With Image1 hidden, all around the copy shows black.
     QPalette Farben = palette();
     Farben.setColor(QPalette::Window, Qt::black);

@@ -3,6 +3,7 @@
 // screen drawing goes to and the "X" button that brings the main window back.
 
 #include "platform/Canvas.h"
+#include "platform/StampCanvas.h"
 #include "platform/TImage.h"
 #include "plot/Ausschnitt.h"
 #include "plot/Hauptfenster.h"
@@ -78,4 +79,6 @@ private:
     TPen pen_;
     TBrush brush_;
     TFont font_;
+    // The frame's pixels of the last line drawn on Image1.
+    Stamp stamp_;
 };

@@ -130,8 +130,11 @@ void ZeichneSchaubild(bool Ableitung, const std::string& Zeile, TCanvas& Canvas,
         KreisZeichnen(R, teile.Term, rot ? clRed : clWhite);
         return;
     }
-    if (!Ableitung)
+    if (!Ableitung) {
+        Canvas.BeginRepeat();
         GitterZeichnen(R);
+        Canvas.EndRepeat();
+    }
 
     Canvas.Pen = {Farbe, StiftStil, StiftBreite};
     Canvas.Font.Color = Farbe;

@@ -2,6 +2,7 @@
 // printer or a failing drawing leaves behind.
 #include "Fenster.h"
 #include "GedruckteSeite.h"
+#include "tests/plot/Golden.h"
 
 #include "evaluator/mathKern.h"
 #include "platform/PlatformError.h"
@@ -255,6 +256,18 @@ TEST_F(PdfDruck, RealPageShowsTheGridAndTheCurveWhereTheFrameLies)
     ASSERT_TRUE(fehler.empty());
 
     PruefeSeiteMitGeradeX(gerendert(), drucker.pageLayout().paintRectPixels(drucker.resolution()));
+}
+
+TEST_F(PdfDruck, PrintedPageOfAListWithDerivativesIsUnchanged)
+{
+    erstellen(false);
+    form1->FunktionslisteSetzen({"x^2", "Kreis 1 2 1/2", "1/x [0,5;4]"});
+    setzeTerm("1/3*x^3-3*x");
+    setzeStill(form1->CBAlle, true);
+    setzeStill(form1->CBAbleitung, true);
+    form1->SchaubilddruckenmitText1->trigger();
+    ASSERT_TRUE(fehler.empty());
+    EXPECT_TRUE(GleichWieGolden(gerendert(), "druckseite.png"));
 }
 
 TEST_F(PdfDruck, AFailedDrawingStillEndsTheJobSoTheNextOneWorks)

@@ -1,5 +1,6 @@
 // Copying a marked section of the graph to the clipboard.
 #include "Fenster.h"
+#include "tests/plot/Golden.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -152,6 +153,25 @@ TEST_F(Fenster, FirstCopyTakesTheDesignedSectionPixelForPixel)
     for (QPushButton* knopf : {form2->Button1, form2->Button2, form2->Button3})
         EXPECT_FALSE(knopf->isVisible()) << knopf->text().toStdString();
     EXPECT_FALSE(form1->isVisible());
+}
+
+TEST_F(Fenster, CopiedSectionOfAListWithDerivativesIsUnchanged)
+{
+    erstellen(false);
+    zeigen();
+    form1->FunktionslisteSetzen({"x^2", "Kreis 1 2 1/2", "1/x [0,5;4]"});
+    setzeTerm("1/3*x^3-3*x");
+    for (QCheckBox* box : {form1->CBAlle, form1->CBAbleitung}) {
+        box->blockSignals(true);
+        box->setChecked(true);
+        box->blockSignals(false);
+    }
+    form1->SchaubildinZwischenablagefrWordetc1->trigger();
+    form2->Button1->move(100, 40);
+    QTest::mouseClick(form2->Button3, Qt::LeftButton);
+
+    ASSERT_EQ(ablage.size(), 1u);
+    EXPECT_TRUE(GleichWieGolden(ablage[0], "ausschnitt.png"));
 }
 
 TEST_F(Fenster, DraggedCornersGiveSectionsOfTheirOwnSize)

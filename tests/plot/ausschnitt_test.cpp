@@ -31,3 +31,22 @@ TEST(AusschnittZwischen, RightAndBottomExclusiveCornersInEitherOrder)
         EXPECT_EQ(OhneFlaeche(a), f.ohneFlaeche);
     }
 }
+
+TEST(InGeraetepixeln, EdgesAtTheFirstDevicePixelOfTheirLogicalOnes)
+{
+    struct Fall {
+        double verhaeltnis;
+        Ausschnitt logisch;
+        Ausschnitt geraet;
+    };
+    const Fall faelle[] = {
+        {1, {56, 80, 659, 425}, {56, 80, 659, 425}},
+        {2, {56, 80, 659, 425}, {112, 160, 1318, 850}},
+        // 715 * 1.5 = 1072.5: the device pixel 1072 has its centre in 715; 505 likewise.
+        {1.5, {56, 80, 659, 425}, {84, 120, 988, 637}},
+        {1.25, {1, 1, 2, 3}, {1, 1, 3, 4}},
+        {2, {-20, -10, 50, 50}, {-40, -20, 100, 100}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(InGeraetepixeln(f.logisch, f.verhaeltnis), f.geraet) << f.verhaeltnis;
+}

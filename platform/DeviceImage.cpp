@@ -1,0 +1,28 @@
+#include "platform/DeviceImage.h"
+
+#include <QPainter>
+#include <QtMath>
+
+QImage DeviceImage(QSize logical, qreal ratio)
+{
+    QImage image(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// Qt centres a line of width r on the device pixel at r times its logical
+// position, which lies half a logical pixel left of and above where the
+// logical pixel's device pixels begin.
+void AlignToDevicePixels(QPainter& painter, qreal ratio)
+{
+    painter.translate(0.5 - 0.5 / ratio, 0.5 - 0.5 / ratio);
+}
+
+void PaintOnImage(QImage& image, Stamp& stamp, const std::function<void(TCanvas&)>& draw)
+{
+    QPainter painter(&image);
+    AlignToDevicePixels(painter, image.devicePixelRatio());
+    StampCanvas canvas(painter, image, stamp);
+    draw(canvas);
+}

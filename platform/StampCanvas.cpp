@@ -1,0 +1,150 @@
+#include "platform/StampCanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+using Operation = Stamp::Operation;
+using Kind = Operation::Kind;
+
+// The colours of a run as grey levels 1, 2, ... in the order met, so that a
+// frame drawn in other colours has the same stamp, and the last colour
+// painted on a pixel can be read back from a mask.
+class Palette {
+public:
+    TColor level(TColor colour)
+    {
+        auto found = std::find(colours_.begin(), colours_.end(), colour);
+        if (found == colours_.end())
+            found = colours_.insert(found, colour);
+        const auto level = static_cast<unsigned>(found - colours_.begin() + 1);
+        return RGB(level, level, level);
+    }
+    const std::vector<TColor>& colours() const { return colours_; }
+
+private:
+    std::vector<TColor> colours_;
+};
+
+std::uint32_t argb(TColor c) { return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | (c >> 16); }
+
+} // namespace
+
+StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
+    PainterCanvas(painter), image_(image), stamp_(stamp)
+{
+}
+
+bool StampCanvas::keep(Kind kind, TPoint a, TPoint b, const std::string& text)
+{
+    if (repeating_)
+        run_.push_back({kind, a, b, text, Pen, Brush, Font});
+    return repeating_;
+}
+
+void StampCanvas::drawLine(TPoint from, TPoint to)
+{
+    if (!keep(Kind::Line, from, to))
+        PainterCanvas::drawLine(from, to);
+}
+
+void StampCanvas::drawText(TPoint topLeft, const std::string& text)
+{
+    if (!keep(Kind::Text, topLeft, {}, text))
+        PainterCanvas::drawText(topLeft, text);
+}
+
+void StampCanvas::drawEllipse(TPoint topLeft, TPoint bottomRight)
+{
+    if (!keep(Kind::Ellipse, topLeft, bottomRight))
+        PainterCanvas::drawEllipse(topLeft, bottomRight);
+}
+
+void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
+{
+    if (!keep(Kind::Rectangle, topLeft, bottomRight))
+        PainterCanvas::drawRectangle(topLeft, bottomRight);
+}
+
+void StampCanvas::beginRepeat()
+{
+    repeating_ = true;
+    run_.clear();
+}
+
+void StampCanvas::endRepeat()
+{
+    repeating_ = false;
+    Palette palette;
+    for (Operation& op : run_) {
+        op.pen.Color = palette.level(op.pen.Color);
+        op.brush.Color = palette.level(op.brush.Color);
+        op.font.Color = palette.level(op.font.Color);
+    }
+    const QString face = textFont(1).key();
+    const QTransform transform = painter().worldTransform();
+    if (run_ != stamp_.operations_ || image_.size() != stamp_.size_ ||
+        image_.devicePixelRatio() != stamp_.ratio_ || transform != stamp_.transform_ ||
+        face != stamp_.face_) {
+        stamp_.operations_ = std::move(run_);
+        stamp_.size_ = image_.size();
+        stamp_.ratio_ = image_.devicePixelRatio();
+        stamp_.transform_ = transform;
+        stamp_.face_ = face;
+        makeStamp();
+    }
+    run_.clear();
+
+    std::vector<std::uint32_t> colours;
+    for (TColor c : palette.colours())
+        colours.push_back(argb(c));
+    auto* bild = reinterpret_cast<std::uint32_t*>(image_.bits());
+    for (const Stamp::Pixels& p : stamp_.pixels_)
+        std::fill_n(bild + p.offset, p.length, colours[p.level - 1]);
+}
+
+// Paints the run, its colours already grey levels, on a mask of the image's
+// size and ratio, and keeps the pixels it covered with their last level.
+void StampCanvas::makeStamp()
+{
+    // The image's own format, so that Qt rasterises the run as it would on the image.
+    QImage mask(image_.size(), image_.format());
+    mask.fill(0);
+    mask.setDevicePixelRatio(image_.devicePixelRatio());
+    {
+        QPainter onMask(&mask);
+        onMask.setFont(painter().font());
+        onMask.setWorldTransform(painter().worldTransform());
+        PainterCanvas canvas(onMask);
+        for (const Operation& op : stamp_.operations_) {
+            canvas.Pen = op.pen;
+            canvas.Brush = op.brush;
+            canvas.Font = op.font;
+            switch (op.kind) {
+            case Kind::Line:
+                canvas.MoveTo(op.a.X, op.a.Y);
+                canvas.LineTo(op.b.X, op.b.Y);
+                break;
+            case Kind::Text: canvas.TextOut(op.a.X, op.a.Y, op.text); break;
+            case Kind::Ellipse: canvas.Ellipse(op.a.X, op.a.Y, op.b.X, op.b.Y); break;
+            case Kind::Rectangle: canvas.Rectangle(op.a.X, op.a.Y, op.b.X, op.b.Y); break;
+            }
+        }
+    }
+    stamp_.pixels_.clear();
+    const int stride = image_.bytesPerLine() / 4;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width();) {
+            const std::uint8_t level = zeile[x] & 0xFF;
+            int ende = x + 1;
+            while (ende < mask.width() && zeile[ende] == zeile[x])
+                ++ende;
+            if (level != 0)
+                stamp_.pixels_.push_back({std::int64_t(y) * stride + x, ende - x, level});
+            x = ende;
+        }
+    }
+}

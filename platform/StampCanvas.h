@@ -1,0 +1,69 @@
+#pragma once
+// The painter canvas on an image, painting a repeated run of operations from
+// a stamp: the pixels the run left the first time, written straight into the
+// image. A list drawn line by line paints its grid and labels once.
+
+#include "platform/PainterCanvas.h"
+
+#include <QImage>
+#include <QString>
+#include <QTransform>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a canvas kept of the last repeated run, its colours replaced by their
+// order of appearance; lives as long as the image.
+class Stamp {
+public:
+    struct Operation {
+        enum class Kind { Line, Text, Ellipse, Rectangle } kind;
+        TPoint a;
+        TPoint b;
+        std::string text;
+        TPen pen;
+        TBrush brush;
+        TFont font;
+        friend bool operator==(const Operation&, const Operation&) = default;
+    };
+    // Pixels in a row that ended with the same colour of the run (1 is the
+    // first colour the run used), at their offset in the image.
+    struct Pixels {
+        std::int64_t offset;
+        int length;
+        std::uint8_t level;
+    };
+
+private:
+    friend class StampCanvas;
+    std::vector<Operation> operations_;
+    QSize size_;
+    qreal ratio_ = 0;
+    QTransform transform_;
+    QString face_;
+    std::vector<Pixels> pixels_;
+};
+
+class StampCanvas : public PainterCanvas {
+public:
+    // The painter paints on the image, which has 32 bits per pixel.
+    StampCanvas(QPainter& painter, QImage& image, Stamp& stamp);
+
+protected:
+    void drawLine(TPoint from, TPoint to) override;
+    void drawText(TPoint topLeft, const std::string& text) override;
+    void drawEllipse(TPoint topLeft, TPoint bottomRight) override;
+    void drawRectangle(TPoint topLeft, TPoint bottomRight) override;
+    void beginRepeat() override;
+    void endRepeat() override;
+
+private:
+    bool keep(Stamp::Operation::Kind kind, TPoint a, TPoint b, const std::string& text = {});
+    void makeStamp();
+
+    QImage& image_;
+    Stamp& stamp_;
+    bool repeating_ = false;
+    std::vector<Stamp::Operation> run_;
+};
