@@ -62,3 +62,6 @@ std::optional<Extended> exactDecimal(std::string_view digits, long exponent);
 // Sine and cosine in radians; 0 for arguments of magnitude 2^63 or more.
 Extended Sinus(Extended a);
 Extended Kosinus(Extended a);
+// -1, 0 or 1 by the sign of a; 0 also for -0. NaN stays NaN, a fault like
+// every value that is no number.
+Extended Signum(Extended a);
