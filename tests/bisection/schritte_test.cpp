@@ -350,3 +350,19 @@ TEST_F(Schritte, NewAttemptTakesThe101stDrawUntestedWhenNoneOf100Fits)
         EXPECT_EQ(feld(Feld::EStart2), "-6");
     }
 }
+
+// "Beispiel 3": the 7th midpoint is 0.5101562500000001, which the circle line
+// writes with the general number text as the graph's list shows it.
+TEST_F(Schritte, CircleLinesWriteTheGeneralNumberText)
+{
+    starte("1/8*x^4-2*x^2-x+1", "-0,1", "1");
+    for (int schritt = 1; schritt < 7; ++schritt) {
+        BerechneMitte(form4, form1);
+        VerbessereIntervall(form4, form1);
+    }
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form1.Zeilen[1], "Kreis  0,51015625 0 1/10 clred");
+    EXPECT_EQ(VerbesserteListe,
+              "1/8*x^4-2*x^2-x+1\r\nKreis  0,51015625 0 1/10 clred\r\nKreis  0,5015625 0 1/10 "
+              "clred\r\nKreis  0,51875 0 1/10 ");
+}
