@@ -1,6 +1,7 @@
 #include "bisection/Lupe.h"
 
 #include "bisection/AlsDouble.h"
+#include "bisection/ZahlTextOhneExponent.h"
 #include "evaluator/mathKern.h"
 
 #include <cmath>
@@ -34,9 +35,10 @@ void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, QObject* Sender)
         return;
     const double e = Lupenstufe(AlsDouble(4 / std::fabs(static_cast<Extended>(x2) - x1)));
     const double g = Lupenstufe(AlsDouble(4 / std::fabs(static_cast<Extended>(y2) - y1)));
-    Form1.ELExSetzen(ZahlText(e));
-    Form1.ELEySetzen(ZahlText(g));
-    Form1.Ex0Setzen(ZahlText(AufRaster(e, AlsDouble((static_cast<Extended>(x1) + x2) / 2))));
+    Form1.ELExSetzen(ZahlTextOhneExponent(e));
+    Form1.ELEySetzen(ZahlTextOhneExponent(g));
+    Form1.Ex0Setzen(
+        ZahlTextOhneExponent(AufRaster(e, AlsDouble((static_cast<Extended>(x1) + x2) / 2))));
     Form1.Schaubild1Click(Sender);
     Form1.Anzeigen();
 }
