@@ -1,6 +1,7 @@
 #include "bisection/Lupe.h"
 
 #include "bisection/AlsDouble.h"
+#include "bisection/Rechenterm.h"
 #include "bisection/ZahlTextOhneExponent.h"
 #include "evaluator/mathKern.h"
 
@@ -24,11 +25,11 @@ double AufRaster(double e, double m)
 
 void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, QObject* Sender)
 {
-    const std::string Term = Form1.ComboBox1Text();
     const double x1 = AlsDouble(ZahlWert(Form4.Text(Feld::EStart1)));
     const double x2 = AlsDouble(ZahlWert(Form4.Text(Feld::EStart2)));
     if (x1 == x2)
         return;
+    const std::string Term = Rechenterm(Form1.ComboBox1Text());
     const double y1 = AlsDouble(TermWert(Term, x1));
     const double y2 = AlsDouble(TermWert(Term, x2));
     if (y1 == y2)

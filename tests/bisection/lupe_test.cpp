@@ -191,3 +191,14 @@ TEST_F(LupeTest, WritesSmallAndLargeValuesWithoutExponent)
         EXPECT_EQ(form1.drawings.size(), 1u);
     }
 }
+
+TEST_F(LupeTest, ComputesWithTheAliasesTheGraphDraws)
+{
+    form1.Term = "sqrt(x)";
+    starte("4", "4,5");
+    Lupe(form4, form1, lupe);
+    EXPECT_EQ(form1.ELEx, "5");
+    EXPECT_EQ(form1.ELEy, "10");
+    EXPECT_EQ(form1.Ex0, "4,2");
+    EXPECT_EQ(form1.drawings.size(), 1u);
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -365,4 +366,47 @@ TEST_F(Schritte, CircleLinesWriteTheGeneralNumberText)
     EXPECT_EQ(VerbesserteListe,
               "1/8*x^4-2*x^2-x+1\r\nKreis  0,51015625 0 1/10 clred\r\nKreis  0,5015625 0 1/10 "
               "clred\r\nKreis  0,51875 0 1/10 ");
+}
+
+// The graph draws "sqrt(" and "round(" as "wur(" and "rou(": the steps compute
+// with the same term, while the list keeps it as written.
+TEST_F(Schritte, StepsComputeWithTheAliasesTheGraphDraws)
+{
+    struct Fall {
+        std::string term, x1, x2;
+        Liste tabelle;
+    };
+    const Fall faelle[] = {
+        {"sqrt(x)-1",
+         "0",
+         "2",
+         {Kopfzeile, Trennlinie, Wertzeile(0, -1), Wertzeile(2, std::sqrt(2.0) - 1),
+          Wertzeile(1, 0)}},
+        {"round(x)-2,5",
+         "0",
+         "5",
+         {Kopfzeile, Trennlinie, Wertzeile(0, -2.5), Wertzeile(5, 2.5), Wertzeile(2.5, 0.5)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        form1 = FakeHauptfenster();
+        form4 = FakeBisectionWindow();
+        starte(f.term, f.x1, f.x2);
+        BerechneMitte(form4, form1);
+        EXPECT_TRUE(form4.messages.empty());
+        EXPECT_EQ(form4.table, f.tabelle);
+        ASSERT_EQ(form1.drawings.size(), 1u);
+        EXPECT_EQ(form1.Zeilen[0], f.term);
+        EXPECT_EQ(VerbesserteListe.substr(0, f.term.size() + 2), f.term + "\r\n");
+    }
+}
+
+TEST_F(Schritte, NewAttemptLooksForTheSignChangeOfTheTermTheGraphDraws)
+{
+    // Below 0 the root counts 0: -1,5 there, a sign change only in [2, 3].
+    form1.Term = "sqrt(x)-1,5";
+    NeuerVersuch(form4, form1, folge({-5, 1, 2}));
+    EXPECT_EQ(gezogen, 3);
+    EXPECT_EQ(feld(Feld::EStart1), "2");
+    EXPECT_EQ(feld(Feld::EStart2), "3");
 }
