@@ -410,3 +410,16 @@ TEST_F(Schritte, NewAttemptLooksForTheSignChangeOfTheTermTheGraphDraws)
     EXPECT_EQ(feld(Feld::EStart1), "2");
     EXPECT_EQ(feld(Feld::EStart2), "3");
 }
+
+// f(xm) exactly 0: xm replaces x1, and x2 stays.
+TEST_F(Schritte, ExactZeroAtTheMidpointReplacesTheFirstStartValue)
+{
+    starte("x", "-1", "1");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(ErsetzterStartwert, "x1");
+    EXPECT_EQ(VerbesserteListe,
+              "x\r\nKreis  0 0 1/10 clred\r\nKreis  -1 0 1/10 \r\nKreis  1 0 1/10 clred");
+    VerbessereIntervall(form4, form1);
+    EXPECT_EQ(feld(Feld::EStart1), "0");
+    EXPECT_EQ(feld(Feld::EStart2), "1");
+}
