@@ -5,5 +5,7 @@
 #include <string>
 
 // Term with the plotter's aliases replaced ("sqrt(" by "wur(", "round(" by
-// "rou(").
+// "rou("). A term the evaluator refuses as too long ends the running command
+// with the evaluator's message: it would count 0 everywhere, and every start
+// value would pass for a zero.
 std::string Rechenterm(const std::string& Term);

@@ -9,18 +9,10 @@
 #include <string>
 #include <string_view>
 
-// Longest term (blanks removed) that TermWert evaluates. Reading a term
-// rescans its text at every level, so that cost grows with the square of the
-// length, and the recursion depth with the length; the limit bounds both.
-inline constexpr std::size_t MaxTermLaenge = 1000;
 // The guarded functions' threshold: a divisor or a logarithm's argument
 // below it is refused, and arguments this close to 1 or -1 give the arc sine
 // and cosine their values there.
 inline constexpr Extended Epsilon = 1e-15L;
-
-// What FehlerText says for a longer term (whose value is 0).
-inline const std::string TermZuLangText =
-    "Term zu lang (mehr als " + std::to_string(MaxTermLaenge) + " Zeichen)";
 
 // Where Term splits at the rightmost Operator outside parentheses (never at
 // the first character): npos when it does not, and then the count of ")"

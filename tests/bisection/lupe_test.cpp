@@ -202,3 +202,25 @@ TEST_F(LupeTest, ComputesWithTheAliasesTheGraphDraws)
     EXPECT_EQ(form1.Ex0, "4,2");
     EXPECT_EQ(form1.drawings.size(), 1u);
 }
+
+TEST_F(LupeTest, TermTooLongForTheEvaluatorEndsItWithItsMessage)
+{
+    form1.Term = "x";
+    for (int i = 0; i < 500; ++i)
+        form1.Term += "+0";
+    starte("1", "2");
+    try {
+        Lupe(form4, form1, lupe);
+        ADD_FAILURE() << "no error";
+    } catch (const PlatformError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()), "Term zu lang (mehr als 1000 Zeichen)");
+    }
+    EXPECT_EQ(form1.ELEx, "1");
+    EXPECT_EQ(form1.ELEy, "1");
+    EXPECT_EQ(form1.Ex0, "0");
+    EXPECT_TRUE(form1.drawings.empty());
+
+    // Equal start values stop it before the term is evaluated.
+    starte("3", "3");
+    EXPECT_NO_THROW(Lupe(form4, form1, lupe));
+}

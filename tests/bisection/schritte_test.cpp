@@ -423,3 +423,51 @@ TEST_F(Schritte, ExactZeroAtTheMidpointReplacesTheFirstStartValue)
     EXPECT_EQ(feld(Feld::EStart1), "0");
     EXPECT_EQ(feld(Feld::EStart2), "1");
 }
+
+// A term the evaluator refuses counts 0 everywhere: the steps would report
+// false zeros. They end with the evaluator's message instead, changing nothing.
+TEST_F(Schritte, TermTooLongForTheEvaluatorEndsTheStepWithItsMessage)
+{
+    std::string zuLang = "x";
+    for (int i = 0; i < 500; ++i)
+        zuLang += "+0";
+    const auto meldung = [](const auto& schritt) {
+        try {
+            schritt();
+        } catch (const PlatformError& fehler) {
+            return std::string(fehler.what());
+        }
+        return std::string("(no error)");
+    };
+    const std::string zuLangText = "Term zu lang (mehr als 1000 Zeichen)";
+
+    starte(zuLang, "1", "2");
+    form4.table = {"alte Tabelle"};
+    for (Feld f : {Feld::Ey1, Feld::Ey2, Feld::Exm, Feld::Eym})
+        form4.Setzen(f, "alt");
+    const auto felder = form4.fields;
+    EXPECT_EQ(meldung([&] { BerechneMitte(form4, form1); }), zuLangText);
+    EXPECT_EQ(meldung([&] { NeuerVersuch(form4, form1, folge({})); }), zuLangText);
+    EXPECT_EQ(gezogen, 0);
+    EXPECT_EQ(form4.fields, felder);
+    EXPECT_EQ(form4.table, Liste{"alte Tabelle"});
+    EXPECT_TRUE(form4.messages.empty());
+    EXPECT_TRUE(form1.drawings.empty());
+    EXPECT_EQ(form1.Zeilen, Liste{zuLang});
+    EXPECT_EQ(ErsetzterStartwert, "");
+
+    // A start value that is no number is reported first, as before.
+    starte(zuLang, "abc", "2");
+    EXPECT_EQ(meldung([&] { BerechneMitte(form4, form1); }), "(no error)");
+    EXPECT_EQ(form4.messages, std::vector<std::string>{Nummer1});
+
+    // What counts is the term as evaluated, after "sqrt(" became "wur(".
+    std::string ersetztAmRand = "sqrt(x)-1";
+    for (int i = 0; i < 496; ++i)
+        ersetztAmRand += "+0";
+    ASSERT_EQ(ersetztAmRand.size(), 1001u);
+    form4 = FakeBisectionWindow();
+    starte(ersetztAmRand, "0", "2");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form4.table.back(), Wertzeile(1, 0));
+}
