@@ -212,11 +212,11 @@ void TForm2::AusschnittKopieren()
     Image2->show();
     const Ausschnitt A = MarkierterAusschnitt();
     Image2->setGeometry(0, 0, A.Breite, A.Hoehe);
-    Image2->Picture = Image1->Picture.copy(A.Links, A.Oben, A.Breite, A.Hoehe);
     // With Image1 hidden, all around the copy shows black.
     QPalette Farben = palette();
     Farben.setColor(QPalette::Window, Qt::black);
     setPalette(Farben);
+    Image2->Picture = Image1->Picture.copy(A.Links, A.Oben, A.Breite, A.Hoehe);
     BildInZwischenablage(Image2->Picture);
     ShowMessage("Dieser Auschnitt ist in der Zwischenablage und kann z.B. in Word eingef\xFCgt "
                 "werden.");
