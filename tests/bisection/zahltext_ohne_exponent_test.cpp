@@ -1,5 +1,6 @@
 #include "bisection/ZahlTextOhneExponent.h"
 #include "evaluator/mathKern.h"
+#include "tests/support/TestLocales.h"
 
 #include <gtest/gtest.h>
 
@@ -50,5 +51,18 @@ TEST(ZahlTextOhneExponent, WhereTheGeneralTextHasAnExponentItReadsBackAsTheSameD
         FehlerText.clear();
         EXPECT_EQ(static_cast<double>(ZahlWert(text)), x) << text;
         EXPECT_EQ(FehlerText, "") << text;
+    }
+}
+
+// QApplication sets the C library's locale from the environment: the texts
+// and their reading back stay the same.
+TEST(ZahlTextOhneExponent, IgnoresTheProgramsLocale)
+{
+    for (const char* quelle : {"de_DE", "en_US", "ps_AF"}) {
+        SCOPED_TRACE(quelle);
+        const ProgramLocale locale(testLocale(quelle));
+        EXPECT_EQ(ZahlTextOhneExponent(1.5e-7), "0,00000015");
+        EXPECT_EQ(ZahlTextOhneExponent(std::nextafter(1e20, 1e30)), "100000000000000020000");
+        EXPECT_EQ(ZahlTextOhneExponent(1.5), "1,5");
     }
 }
