@@ -1,6 +1,8 @@
 #include "bisection/Lupe.h"
 
 #include "bisection/AlsDouble.h"
+#include "bisection/Rechenterm.h"
+#include "bisection/ZahlTextOhneExponent.h"
 #include "evaluator/mathKern.h"
 
 #include <cmath>
@@ -23,20 +25,21 @@ double AufRaster(double e, double m)
 
 void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, QObject* Sender)
 {
-    const std::string Term = Form1.ComboBox1Text();
     const double x1 = AlsDouble(ZahlWert(Form4.Text(Feld::EStart1)));
     const double x2 = AlsDouble(ZahlWert(Form4.Text(Feld::EStart2)));
     if (x1 == x2)
         return;
+    const std::string Term = Rechenterm(Form1.ComboBox1Text());
     const double y1 = AlsDouble(TermWert(Term, x1));
     const double y2 = AlsDouble(TermWert(Term, x2));
     if (y1 == y2)
         return;
     const double e = Lupenstufe(AlsDouble(4 / std::fabs(static_cast<Extended>(x2) - x1)));
     const double g = Lupenstufe(AlsDouble(4 / std::fabs(static_cast<Extended>(y2) - y1)));
-    Form1.ELExSetzen(ZahlText(e));
-    Form1.ELEySetzen(ZahlText(g));
-    Form1.Ex0Setzen(ZahlText(AufRaster(e, AlsDouble((static_cast<Extended>(x1) + x2) / 2))));
+    Form1.ELExSetzen(ZahlTextOhneExponent(e));
+    Form1.ELEySetzen(ZahlTextOhneExponent(g));
+    Form1.Ex0Setzen(
+        ZahlTextOhneExponent(AufRaster(e, AlsDouble((static_cast<Extended>(x1) + x2) / 2))));
     Form1.Schaubild1Click(Sender);
     Form1.Anzeigen();
 }

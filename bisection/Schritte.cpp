@@ -2,6 +2,7 @@
 
 #include "bisection/AlsDouble.h"
 #include "bisection/FormatZahl.h"
+#include "bisection/Rechenterm.h"
 #include "bisection/Tabelle.h"
 #include "evaluator/mathKern.h"
 
@@ -58,7 +59,7 @@ bool Startwert(Halbierungsfenster& Form4, Feld f, const char* Ersatz, double& x)
 
 void NeuerVersuch(Halbierungsfenster& Form4, const Hauptfenster& Form1, const Ziehung& Ziehe)
 {
-    const std::string Term = Form1.ComboBox1Text();
+    const std::string Term = Rechenterm(Form1.ComboBox1Text());
     int k = 0;
     bool Vorzeichenwechsel = false;
     for (int i = 0; i < GetesteteZiehungen && !Vorzeichenwechsel; ++i) {
@@ -81,8 +82,9 @@ void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1)
     if (!Startwert(Form4, Feld::EStart1, "-10", x1) || !Startwert(Form4, Feld::EStart2, "10", x2))
         return;
     const std::string Term = Form1.ComboBox1Text();
-    const double y1 = AlsDouble(TermWert(Term, x1));
-    const double y2 = AlsDouble(TermWert(Term, x2));
+    const std::string Rechnung = Rechenterm(Term);
+    const double y1 = AlsDouble(TermWert(Rechnung, x1));
+    const double y2 = AlsDouble(TermWert(Rechnung, x2));
 
     if (!BeginntMitKopf(Form4.Tabelle()))
         Form4.TabelleSetzen(NeueTabelle(x1, y1, x2, y2));
@@ -102,7 +104,7 @@ void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1)
     }
 
     const double xm = AlsDouble((static_cast<Extended>(x1) + x2) / 2);
-    const double ym = AlsDouble(TermWert(Term, xm));
+    const double ym = AlsDouble(TermWert(Rechnung, xm));
     const std::string Zeile = Wertzeile(xm, ym);
     if (!StehtInTabelle(Form4.Tabelle(), Zeile))
         Anhaengen(Form4, Zeile);

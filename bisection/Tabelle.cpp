@@ -1,12 +1,7 @@
 #include "bisection/Tabelle.h"
 
 #include "bisection/FormatZahl.h"
-#include "evaluator/mathKern.h"
-#include "platform/DecimalSeparator.h"
-
-#include <algorithm>
-#include <charconv>
-#include <cmath>
+#include "bisection/ZahlTextOhneExponent.h"
 
 const std::string Kopfzeile = "      x                 f(x)        ";
 const std::string Trennlinie(65, '\x97');
@@ -36,25 +31,7 @@ bool StehtInTabelle(const Liste& Tabelle, const std::string& Zeile)
     return Text.find(Zeile) != std::string::npos;
 }
 
-std::string Kreiszahl(double x)
-{
-    if (x == 0)
-        return "0";
-    // Enough for the exact expansion of every double.
-    char Puffer[1500];
-    std::string Text;
-    for (int Stellen = 0; Stellen <= 1074; ++Stellen) {
-        const auto Ende =
-            std::to_chars(Puffer, Puffer + sizeof Puffer, x, std::chars_format::fixed, Stellen).ptr;
-        Text.assign(Puffer, Ende);
-        std::replace(Text.begin(), Text.end(), '.', decimalSeparator());
-        if (static_cast<double>(ZahlWert(Text)) == x)
-            break;
-    }
-    return Text;
-}
-
 std::string Kreiszeile(double x, const std::string& Farbe)
 {
-    return "Kreis  " + Kreiszahl(x) + " 0 1/10 " + Farbe;
+    return "Kreis  " + ZahlTextOhneExponent(x) + " 0 1/10 " + Farbe;
 }

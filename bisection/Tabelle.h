@@ -18,8 +18,5 @@ std::string Nullzeile(double x);
 // Whether the row stands anywhere in the table's text (lines joined by CR LF).
 bool StehtInTabelle(const Liste& Tabelle, const std::string& Zeile);
 
-// A number text without exponent that the term language reads back as the
-// same double: the fewest fraction digits that do so.
-std::string Kreiszahl(double x);
 // A red circle of radius 1/10 at (x | 0); with Farbe empty it is drawn white.
 std::string Kreiszeile(double x, const std::string& Farbe);

@@ -42,6 +42,13 @@ Extended Sinus(Extended a) { return std::fabs(a) < 0x1p63L ? std::sin(a) : 0.0L;
 
 Extended Kosinus(Extended a) { return std::fabs(a) < 0x1p63L ? std::cos(a) : 0.0L; }
 
+Extended Signum(Extended a)
+{
+    if (std::isnan(a))
+        return a;
+    return a > 0 ? 1.0L : a < 0 ? -1.0L : 0.0L;
+}
+
 Extended TangensGeprueft(Extended a)
 {
     const Extended c = Kosinus(a);

@@ -11,3 +11,9 @@ std::string Getrimmt(const std::string& Text)
     const auto ende = std::find_if_not(Text.rbegin(), Text.rend(), steuer).base();
     return anfang < ende ? std::string(anfang, ende) : std::string();
 }
+
+bool TermZuLang(const std::string& Term)
+{
+    const auto Leer = static_cast<std::size_t>(std::count(Term.begin(), Term.end(), ' '));
+    return Term.size() - Leer > MaxTermLaenge;
+}

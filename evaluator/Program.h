@@ -13,8 +13,8 @@
 
 // In the order they are tried, the two-letter names first.
 inline constexpr std::string_view FunctionNames[] = {
-    "lg",  "ln",  "lb",  "sin", "cos", "si_", "atn", "asn", "acs", "at_",
-    "as_", "ac_", "co_", "tan", "ta_", "abs", "exp", "wur", "int", "rou"};
+    "lg",  "ln",  "lb",  "sin", "cos", "si_", "atn", "asn", "acs", "at_", "as_",
+    "ac_", "co_", "tan", "ta_", "abs", "exp", "wur", "int", "rou", "sgn"};
 
 enum class OpCode : std::uint8_t {
     LoadX,

@@ -56,7 +56,8 @@ Extended function(Extended a, const Program& program, const Instruction& in)
     case 16: return std::exp(a);
     case 17: return WurzelGeprueft(a);
     case 18: return GaussKlammer(a);
-    default: return std::trunc(a + 0.5L);
+    case 19: return std::trunc(a + 0.5L);
+    default: return Signum(a);
     }
 }
 

@@ -3,6 +3,7 @@
 // Evaluation never throws; the last error is kept as text in FehlerText.
 // Terms are Windows-1252 bytes; "·" (byte 183) multiplies.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,6 +13,16 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // The 80-bit extended value the evaluator and the coordinate arithmetic compute in.
 using Extended = long double;
+
+// Longest term (blanks removed) that TermWert evaluates. Reading a term
+// rescans its text at every level, so that cost grows with the square of the
+// length, and the recursion depth with the length; the limit bounds both.
+inline constexpr std::size_t MaxTermLaenge = 1000;
+// What FehlerText says for a longer term (whose value is 0).
+inline const std::string TermZuLangText =
+    "Term zu lang (mehr als " + std::to_string(MaxTermLaenge) + " Zeichen)";
+// Whether TermWert refuses the term as longer than MaxTermLaenge.
+bool TermZuLang(const std::string& Term);
 
 // The last message given to SetzeFehler; emptied only by callers.
 extern std::string FehlerText;

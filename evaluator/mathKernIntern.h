@@ -9,18 +9,10 @@
 #include <string>
 #include <string_view>
 
-// Longest term (blanks removed) that TermWert evaluates. Reading a term
-// rescans its text at every level, so that cost grows with the square of the
-// length, and the recursion depth with the length; the limit bounds both.
-inline constexpr std::size_t MaxTermLaenge = 1000;
 // The guarded functions' threshold: a divisor or a logarithm's argument
 // below it is refused, and arguments this close to 1 or -1 give the arc sine
 // and cosine their values there.
 inline constexpr Extended Epsilon = 1e-15L;
-
-// What FehlerText says for a longer term (whose value is 0).
-inline const std::string TermZuLangText =
-    "Term zu lang (mehr als " + std::to_string(MaxTermLaenge) + " Zeichen)";
 
 // Where Term splits at the rightmost Operator outside parentheses (never at
 // the first character): npos when it does not, and then the count of ")"
@@ -62,3 +54,6 @@ std::optional<Extended> exactDecimal(std::string_view digits, long exponent);
 // Sine and cosine in radians; 0 for arguments of magnitude 2^63 or more.
 Extended Sinus(Extended a);
 Extended Kosinus(Extended a);
+// -1, 0 or 1 by the sign of a; 0 also for -0. NaN stays NaN, a fault like
+// every value that is no number.
+Extended Signum(Extended a);

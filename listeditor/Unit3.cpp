@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
 
@@ -94,7 +95,7 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
                 [this, klick] { runCommand([this, klick] { (this->*klick)(); }); });
 
     move(290, 397);
-    resize(660, 375);
+    keepOuterSize(*this, QSize(660, 375));
     FormCreate();
 }
 

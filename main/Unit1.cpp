@@ -8,6 +8,7 @@
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/OuterSize.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -24,8 +26,6 @@
 
 namespace {
 
-// The designed size is the outer size, title bar and borders included.
-constexpr QSize AussenGroesse(397, 98);
 
 QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
 
@@ -38,7 +38,7 @@ TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
     MenueAnlegen();
     FelderAnlegen();
     move(318, 163);
-    resize(AussenGroesse);
+    keepOuterSize(*this, QSize(397, 98));
     FunktionslisteSetzen(Speicher.Laden());
     // A message box closed while the main window is hidden behind the graph
     // would otherwise end the run; only this window's closing does.
@@ -270,7 +270,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             windowHandle()->setPosition(*std::exchange(ortNachRahmen_, std::nullopt) +
                                         QPoint(rahmen.left(), rahmen.top()));
         }
-        GroesseMitRahmen();
         FormPaint();
     } else if (isEnterKey(event)) {
         runCommand([this, watched] {
@@ -283,18 +282,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         });
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Once the window manager has framed the window, the inside shrinks by the
-// frame; a frame of another size later is taken into account again, a size
-// the user gives the window is kept.
-void TForm1::GroesseMitRahmen()
-{
-    const QMargins rahmen = windowHandle()->frameMargins();
-    if (rahmen == rahmenBeachtet_)
-        return;
-    rahmenBeachtet_ = rahmen;
-    resize(AussenGroesse.shrunkBy(rahmen));
 }
 
 // The window paints itself when it is shown and whenever it is uncovered:

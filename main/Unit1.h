@@ -9,7 +9,6 @@
 #include "plot/ZeichneSchaubild.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QPoint>
 
 #include <functional>
@@ -142,7 +141,6 @@ private:
     void HilfeVerbinden();
     void BeispielZeigen(const Beispiel& Schritte);
     void FelderAnlegen();
-    void GroesseMitRahmen();
 
     ListenSpeicher Speicher;
     // The items of ComboBox1 as they were set (only FunktionslisteSetzen sets
@@ -158,6 +156,4 @@ private:
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;
-    // The frame the window's size was last fitted to; none at first.
-    QMargins rahmenBeachtet_;
 };

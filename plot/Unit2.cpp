@@ -210,13 +210,13 @@ void TForm2::AusschnittKopieren()
     Image2->show();
     const Ausschnitt A = MarkierterAusschnitt();
     Image2->setGeometry(0, 0, A.Breite, A.Hoehe);
-    // The marked section in the image's device pixels, shown at its logical size.
-    const Ausschnitt G = InGeraetepixeln(A, Image1->Picture.devicePixelRatio());
-    Image2->Picture = Image1->Picture.copy(G.Links, G.Oben, G.Breite, G.Hoehe);
     // With Image1 hidden, all around the copy shows black.
     QPalette Farben = palette();
     Farben.setColor(QPalette::Window, Qt::black);
     setPalette(Farben);
+    // The marked section in the image's device pixels, shown at its logical size.
+    const Ausschnitt G = InGeraetepixeln(A, Image1->Picture.devicePixelRatio());
+    Image2->Picture = Image1->Picture.copy(G.Links, G.Oben, G.Breite, G.Hoehe);
     BildInZwischenablage(Image2->Picture);
     ShowMessage("Dieser Auschnitt ist in der Zwischenablage und kann z.B. in Word eingef\xFCgt "
                 "werden.");

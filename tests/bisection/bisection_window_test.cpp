@@ -274,6 +274,22 @@ TEST_F(Bisektionsfenster, OverflowShowsTheErrorBoxAndKeepsWhatWasWritten)
     EXPECT_EQ(tabelle().size(), 4u);
 }
 
+TEST_F(Bisektionsfenster, TermTooLongShowsTheEvaluatorsMessageInTheErrorBox)
+{
+    form1.Term = "x" + std::string(1000, '1');
+    form4->EStart1->setText("1");
+    form4->EStart2->setText("2");
+    form4->Memo1->setPlainText("alt");
+    QTest::mouseClick(form4->Bnext, Qt::LeftButton);
+    QTest::mouseClick(form4->BLupe, Qt::LeftButton);
+    QTest::mouseClick(form4->Button1, Qt::LeftButton);
+    EXPECT_EQ(fehler, std::vector<std::string>(3, "Term zu lang (mehr als 1000 Zeichen)"));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(tabelle(), Liste{"alt"});
+    EXPECT_EQ(text(form4->EStart1), "1");
+    EXPECT_TRUE(form1.drawings.empty());
+}
+
 TEST_F(Bisektionsfenster, MagnifierButtonSetsTheMainWindowsFields)
 {
     form1.Term = "x^2-3";

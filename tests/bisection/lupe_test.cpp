@@ -160,3 +160,67 @@ TEST_F(LupeTest, ValueBeyondTheDoubleRangeEndsItBeforeAnyFieldChanges)
         EXPECT_TRUE(form1.drawings.empty());
     }
 }
+
+// The general number text would write "4E-5", which the term language reads
+// as 4 - 5: the axes would come out mirrored.
+TEST_F(LupeTest, WritesSmallAndLargeValuesWithoutExponent)
+{
+    struct Fall {
+        std::string term, x1, x2, ELEx, ELEy, Ex0;
+    };
+    const std::string vierE300 = "0," + std::string(299, '0') + "4";
+    const Fall faelle[] = {
+        {"x-50000", "0", "100000", "0,00004", "0,00004", "50000"},
+        {"x", "0", "1E300", vierE300, vierE300, "49999999999999995" + std::string(283, '0')},
+        // The centre on a grid of 1/5000000.
+        {"x", "0,0000003", "0,0000004", "5000000", "5000000", "0,0000002"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term + " " + f.x1 + " " + f.x2);
+        form1 = FakeHauptfenster();
+        form1.Term = f.term;
+        starte(f.x1, f.x2);
+        Lupe(form4, form1, lupe);
+        EXPECT_EQ(form1.ELEx, f.ELEx);
+        EXPECT_EQ(form1.ELEy, f.ELEy);
+        EXPECT_EQ(form1.Ex0, f.Ex0);
+        FehlerText.clear();
+        EXPECT_GT(ZahlWert(form1.ELEx), 0);
+        EXPECT_GT(ZahlWert(form1.ELEy), 0);
+        EXPECT_EQ(FehlerText, "");
+        EXPECT_EQ(form1.drawings.size(), 1u);
+    }
+}
+
+TEST_F(LupeTest, ComputesWithTheAliasesTheGraphDraws)
+{
+    form1.Term = "sqrt(x)";
+    starte("4", "4,5");
+    Lupe(form4, form1, lupe);
+    EXPECT_EQ(form1.ELEx, "5");
+    EXPECT_EQ(form1.ELEy, "10");
+    EXPECT_EQ(form1.Ex0, "4,2");
+    EXPECT_EQ(form1.drawings.size(), 1u);
+}
+
+TEST_F(LupeTest, TermTooLongForTheEvaluatorEndsItWithItsMessage)
+{
+    form1.Term = "x";
+    for (int i = 0; i < 500; ++i)
+        form1.Term += "+0";
+    starte("1", "2");
+    try {
+        Lupe(form4, form1, lupe);
+        ADD_FAILURE() << "no error";
+    } catch (const PlatformError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()), "Term zu lang (mehr als 1000 Zeichen)");
+    }
+    EXPECT_EQ(form1.ELEx, "1");
+    EXPECT_EQ(form1.ELEy, "1");
+    EXPECT_EQ(form1.Ex0, "0");
+    EXPECT_TRUE(form1.drawings.empty());
+
+    // Equal start values stop it before the term is evaluated.
+    starte("3", "3");
+    EXPECT_NO_THROW(Lupe(form4, form1, lupe));
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -349,4 +350,124 @@ TEST_F(Schritte, NewAttemptTakesThe101stDrawUntestedWhenNoneOf100Fits)
         EXPECT_EQ(feld(Feld::EStart1), "-7");
         EXPECT_EQ(feld(Feld::EStart2), "-6");
     }
+}
+
+// "Beispiel 3": the 7th midpoint is 0.5101562500000001, which the circle line
+// writes with the general number text as the graph's list shows it.
+TEST_F(Schritte, CircleLinesWriteTheGeneralNumberText)
+{
+    starte("1/8*x^4-2*x^2-x+1", "-0,1", "1");
+    for (int schritt = 1; schritt < 7; ++schritt) {
+        BerechneMitte(form4, form1);
+        VerbessereIntervall(form4, form1);
+    }
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form1.Zeilen[1], "Kreis  0,51015625 0 1/10 clred");
+    EXPECT_EQ(VerbesserteListe,
+              "1/8*x^4-2*x^2-x+1\r\nKreis  0,51015625 0 1/10 clred\r\nKreis  0,5015625 0 1/10 "
+              "clred\r\nKreis  0,51875 0 1/10 ");
+}
+
+// The graph draws "sqrt(" and "round(" as "wur(" and "rou(": the steps compute
+// with the same term, while the list keeps it as written.
+TEST_F(Schritte, StepsComputeWithTheAliasesTheGraphDraws)
+{
+    struct Fall {
+        std::string term, x1, x2;
+        Liste tabelle;
+    };
+    const Fall faelle[] = {
+        {"sqrt(x)-1",
+         "0",
+         "2",
+         {Kopfzeile, Trennlinie, Wertzeile(0, -1), Wertzeile(2, std::sqrt(2.0) - 1),
+          Wertzeile(1, 0)}},
+        {"round(x)-2,5",
+         "0",
+         "5",
+         {Kopfzeile, Trennlinie, Wertzeile(0, -2.5), Wertzeile(5, 2.5), Wertzeile(2.5, 0.5)}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        form1 = FakeHauptfenster();
+        form4 = FakeBisectionWindow();
+        starte(f.term, f.x1, f.x2);
+        BerechneMitte(form4, form1);
+        EXPECT_TRUE(form4.messages.empty());
+        EXPECT_EQ(form4.table, f.tabelle);
+        ASSERT_EQ(form1.drawings.size(), 1u);
+        EXPECT_EQ(form1.Zeilen[0], f.term);
+        EXPECT_EQ(VerbesserteListe.substr(0, f.term.size() + 2), f.term + "\r\n");
+    }
+}
+
+TEST_F(Schritte, NewAttemptLooksForTheSignChangeOfTheTermTheGraphDraws)
+{
+    // Below 0 the root counts 0: -1,5 there, a sign change only in [2, 3].
+    form1.Term = "sqrt(x)-1,5";
+    NeuerVersuch(form4, form1, folge({-5, 1, 2}));
+    EXPECT_EQ(gezogen, 3);
+    EXPECT_EQ(feld(Feld::EStart1), "2");
+    EXPECT_EQ(feld(Feld::EStart2), "3");
+}
+
+// f(xm) exactly 0: xm replaces x1, and x2 stays.
+TEST_F(Schritte, ExactZeroAtTheMidpointReplacesTheFirstStartValue)
+{
+    starte("x", "-1", "1");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(ErsetzterStartwert, "x1");
+    EXPECT_EQ(VerbesserteListe,
+              "x\r\nKreis  0 0 1/10 clred\r\nKreis  -1 0 1/10 \r\nKreis  1 0 1/10 clred");
+    VerbessereIntervall(form4, form1);
+    EXPECT_EQ(feld(Feld::EStart1), "0");
+    EXPECT_EQ(feld(Feld::EStart2), "1");
+}
+
+// A term the evaluator refuses counts 0 everywhere: the steps would report
+// false zeros. They end with the evaluator's message instead, changing nothing.
+TEST_F(Schritte, TermTooLongForTheEvaluatorEndsTheStepWithItsMessage)
+{
+    std::string zuLang = "x";
+    for (int i = 0; i < 500; ++i)
+        zuLang += "+0";
+    const auto meldung = [](const auto& schritt) {
+        try {
+            schritt();
+        } catch (const PlatformError& fehler) {
+            return std::string(fehler.what());
+        }
+        return std::string("(no error)");
+    };
+    const std::string zuLangText = "Term zu lang (mehr als 1000 Zeichen)";
+
+    starte(zuLang, "1", "2");
+    form4.table = {"alte Tabelle"};
+    for (Feld f : {Feld::Ey1, Feld::Ey2, Feld::Exm, Feld::Eym})
+        form4.Setzen(f, "alt");
+    const auto felder = form4.fields;
+    EXPECT_EQ(meldung([&] { BerechneMitte(form4, form1); }), zuLangText);
+    EXPECT_EQ(meldung([&] { NeuerVersuch(form4, form1, folge({})); }), zuLangText);
+    EXPECT_EQ(gezogen, 0);
+    EXPECT_EQ(form4.fields, felder);
+    EXPECT_EQ(form4.table, Liste{"alte Tabelle"});
+    EXPECT_TRUE(form4.messages.empty());
+    EXPECT_TRUE(form1.drawings.empty());
+    EXPECT_EQ(form1.Zeilen, Liste{zuLang});
+    EXPECT_EQ(ErsetzterStartwert, "");
+
+    // A start value that is no number is reported first, as before.
+    starte(zuLang, "abc", "2");
+    EXPECT_EQ(meldung([&] { BerechneMitte(form4, form1); }), "(no error)");
+    EXPECT_EQ(form4.messages, std::vector<std::string>{Nummer1});
+
+    // What counts is the term as evaluated, after "sqrt(" became "wur(".
+    std::string ersetztAmRand = "sqrt(x)-1";
+    for (int i = 0; i < 496; ++i)
+        ersetztAmRand += "+0";
+    ASSERT_EQ(ersetztAmRand.size(), 1001u);
+    form4 = FakeBisectionWindow();
+    starte(ersetztAmRand, "0", "2");
+    BerechneMitte(form4, form1);
+    EXPECT_EQ(form4.table.back(), Wertzeile(1, 0));
 }

@@ -54,40 +54,7 @@ TEST(Tabelle, RowStandsInTheTextAlsoAsPartOfALine)
     EXPECT_FALSE(StehtInTabelle({}, Wertzeile(1, -2)));
 }
 
-TEST(Kreiszahl, WritesNoExponentAndReadsBackAsTheSameDouble)
-{
-    struct Fall {
-        double x;
-        std::string text;
-    };
-    const Fall faelle[] = {
-        {1.5, "1,5"},
-        {2, "2"},
-        {-3, "-3"},
-        {1.6875, "1,6875"},
-        {0.00001, "0,00001"},
-        {-0.00001, "-0,00001"},
-        {0.0000003, "0,0000003"},
-        {0.1 + 0.2, "0,30000000000000004"},
-        {std::sqrt(3.0), "1,7320508075688772"},
-        {1e20, "100000000000000000000"},
-        {0.0, "0"},
-        {-0.0, "0"},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Kreiszahl(f.x), f.text) << f.x;
-
-    for (const double x : {1e-7 / 3, -2.0 / 3, 1.0 / 7 * 1e-300, DBL_MAX, -DBL_MAX, 5e-324, DBL_MIN,
-                           12345.678901234567, 1.0000000000000002}) {
-        const std::string text = Kreiszahl(x);
-        EXPECT_EQ(text.find_first_of("Ee"), std::string::npos) << text;
-        FehlerText.clear();
-        EXPECT_EQ(static_cast<double>(ZahlWert(text)), x) << text;
-        EXPECT_EQ(FehlerText, "") << text;
-    }
-}
-
-TEST(Kreiszahl, CircleLineOfATinyMidpointHasItsCentreThere)
+TEST(Kreiszeile, CircleLineOfATinyMidpointHasItsCentreThere)
 {
     const std::string zeile = Kreiszeile(0.00001, "clred");
     EXPECT_EQ(zeile, "Kreis  0,00001 0 1/10 clred");

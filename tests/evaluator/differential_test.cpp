@@ -29,7 +29,7 @@ std::string verkettet(std::initializer_list<std::string_view> teile)
 const char* const Operatoren[] = {"+", "-", "*", "\xB7", "/", ":", "^"};
 const char* const Funktionen[] = {"lg",  "ln",  "lb",  "sin", "cos", "si_", "atn",
                                   "asn", "acs", "at_", "as_", "ac_", "co_", "tan",
-                                  "ta_", "abs", "exp", "wur", "int", "rou"};
+                                  "ta_", "abs", "exp", "wur", "int", "rou", "sgn"};
 const char* const Zahlen[] = {"0",
                               "1",
                               "2",
@@ -153,17 +153,18 @@ TEST(CompiledEvaluator, MatchesTheTextWalkOnGeneratedTerms)
 TEST(CompiledEvaluator, MatchesTheTextWalkOnHandPickedTerms)
 {
     const std::string terme[] = {
-        "x+1)",          "(x+1",          "(x",         "((x)",        "x)*(x",   "1/ln(0)",
-        "1/ln(x)",       "ln(0)+x)",      "x+ln(0)",    "10^5000",     "x^5000",  "0^(-1)",
-        "x^(-1)",        "2^x",           "x^x",        "(x-x)^(-1)",  "as_(x)",  "as_(1e3000*x)",
-        "ac_(2)",        "asn(x*1e3000)", "tan(Pi/2)",  "ta_(90)",     "ta_(x)",  "1e4932*x*10",
-        "-x^2",          "--x",           "2*-3",       "x^-1",        "1e-3",    "(2)(3)",
-        "2(x)",          "sinx^2",        "sin (x)",    "- 1 / x",     "8/4:2",   "8:4/2",
-        "exp(x*1e5)",    "wur(x)",        "wur(-1)+x",  "lg(x)+lb(x)", "int(x)",  "rou(x)",
-        "x^2147483648",  "x^1e19",        "x^(1e19*x)", "1,0000001^x", "x^0,5",   "x^2,5",
-        "x^-0,5",        "Pi^x",          "x*0",        "0*x",         "x/0",     "0/x",
-        "(x^2-1)/(x-1)", "abs(x)",        "x)",         ")x(",         "(((x+1)", "x+1)))",
-        "-(x",           "-(-(-x",        "0-(x",       "  ",          "",        "x  + 2",
+        "x+1)",          "(x+1",          "(x",         "((x)",        "x)*(x",    "1/ln(0)",
+        "1/ln(x)",       "ln(0)+x)",      "x+ln(0)",    "10^5000",     "x^5000",   "0^(-1)",
+        "x^(-1)",        "2^x",           "x^x",        "(x-x)^(-1)",  "as_(x)",   "as_(1e3000*x)",
+        "ac_(2)",        "asn(x*1e3000)", "tan(Pi/2)",  "ta_(90)",     "ta_(x)",   "1e4932*x*10",
+        "-x^2",          "--x",           "2*-3",       "x^-1",        "1e-3",     "(2)(3)",
+        "2(x)",          "sinx^2",        "sin (x)",    "- 1 / x",     "8/4:2",    "8:4/2",
+        "exp(x*1e5)",    "wur(x)",        "wur(-1)+x",  "lg(x)+lb(x)", "int(x)",   "rou(x)",
+        "x^2147483648",  "x^1e19",        "x^(1e19*x)", "1,0000001^x", "x^0,5",    "x^2,5",
+        "x^-0,5",        "Pi^x",          "x*0",        "0*x",         "x/0",      "0/x",
+        "(x^2-1)/(x-1)", "abs(x)",        "x)",         ")x(",         "(((x+1)",  "x+1)))",
+        "-(x",           "-(-(-x",        "0-(x",       "  ",          "",         "x  + 2",
+        "sgn(x)",        "sgnx*x",        "x^sgn(x)",   "sgn(ln(x))",  "1/sgn(x)", "sgn(x-x)",
     };
     const Extended stellen[] = {0.0L,
                                 -0.0L,

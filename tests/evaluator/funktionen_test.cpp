@@ -95,6 +95,29 @@ TEST(Funktionen, RoundingFunctions)
     EXPECT_EQ(GaussKlammer(-1e30L), -1e30L);
 }
 
+// "sgn", which the help text lists, is a three-letter name like the others.
+TEST(Funktionen, SignumIsMinusOneZeroOrOne)
+{
+    pruefeFaelle({
+        {"sgn(x)", -2.5L, -1, 0, ""},
+        {"sgn(x)", 3, 1, 0, ""},
+        {"sgn(x)", 0, 0, 0, ""},
+        {"sgn(x)", -0.0L, 0, 0, ""},
+        {"sgn(x)", 1e-4000L, 1, 0, ""},
+        {"sgn(x)", -1e4000L, -1, 0, ""},
+        {"sgn(-3)", 0, -1, 0, ""},
+        {"sgn (x) * 5", -2, -5, 0, ""},
+        // Like every name it takes everything behind it but yields to operators.
+        {"sgnx^2", -2, 1, 0, ""},
+        {"sgn x-1", 4, 0, 0, ""},
+        {"sgn(ln(0))", 0, 0, 0, "Logarithmus von 0"},
+        {"sgn(1e4932*x*10)", 1, 0, 0, "Fehler in 1e4932*x*10"},
+        {"Sgn(x)", 1, 0, 0, "Syntaxf. in Sgn(x)"},
+        {"sng(x)", 1, 0, 0, "Syntaxf. in sng(x)"},
+    });
+    EXPECT_FALSE(std::signbit(TermWert("sgn(x)", -0.0L))) << "0, not -0";
+}
+
 // The floor through rounding to nearest: halves, values just beside whole
 // numbers, signed zeros and the edge where every value is whole.
 TEST(Funktionen, GaussKlammerIsTheFloorBitForBit)

@@ -32,14 +32,18 @@ TEST(Grenzen, TermsBeyondTheLimitGiveZeroAndAMessage)
         FehlerText.clear();
         EXPECT_EQ(TermWert(term, 1), 0) << term.substr(0, 20);
         EXPECT_EQ(FehlerText, TermZuLangText);
+        EXPECT_TRUE(TermZuLang(term)) << term.substr(0, 20);
     }
 }
 
 TEST(Grenzen, BlanksDoNotCount)
 {
-    pruefeFaelle({
-        {std::string(1 << 20, ' ') + "x+1" + std::string(1 << 20, ' '), 2, 3, 0, ""},
-    });
+    const std::string breit = std::string(1 << 20, ' ') + "x+1" + std::string(1 << 20, ' ');
+    pruefeFaelle({{breit, 2, 3, 0, ""}});
+    EXPECT_FALSE(TermZuLang(breit));
+    EXPECT_FALSE(TermZuLang(" " + wiederholt("1 ", MaxTermLaenge)));
+    EXPECT_TRUE(TermZuLang(" " + wiederholt("1 ", MaxTermLaenge + 1)));
+    EXPECT_FALSE(TermZuLang(""));
 }
 
 // The worst shapes at the limit still give their defined values.

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -126,9 +127,15 @@ TEST_F(Listeneditor, WindowButtonsAndMemoStandAsDesigned)
     EXPECT_FALSE(form3->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(form3->testAttribute(Qt::WA_QuitOnClose));
     oeffnen({});
-    EXPECT_EQ(form3->size(), QSize(660, 375));
-    EXPECT_EQ(form3->pos(), QPoint(290, 397));
-    EXPECT_EQ(form3->Panel1->geometry(), QRect(0, 0, 660, 20));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form3.get()));
+    // The designed size is the outer size; the offscreen screen draws no
+    // frame but counts one of 2 pixels.
+    const QMargins rahmen = form3->windowHandle()->frameMargins();
+    EXPECT_GT(rahmen.top(), 0);
+    const QSize innen = QSize(660, 375).shrunkBy(rahmen);
+    EXPECT_EQ(form3->frameGeometry(), QRect(290, 397, 660, 375));
+    EXPECT_EQ(form3->size(), innen);
+    EXPECT_EQ(form3->Panel1->geometry(), QRect(0, 0, innen.width(), 20));
 
     struct Knopf {
         QPushButton* button;
@@ -157,7 +164,7 @@ TEST_F(Listeneditor, WindowButtonsAndMemoStandAsDesigned)
         EXPECT_EQ(reihenfolge[i]->nextInFocusChain(), reihenfolge[i + 1]) << i;
     EXPECT_TRUE(form3->Memo1->tabChangesFocus());
 
-    EXPECT_EQ(form3->Memo1->geometry(), QRect(0, 20, 660, 355));
+    EXPECT_EQ(form3->Memo1->geometry(), QRect(0, 20, innen.width(), innen.height() - 20));
     const QFontInfo schrift(form3->Memo1->font());
     EXPECT_TRUE(schrift.fixedPitch()) << schrift.family().toStdString();
     EXPECT_TRUE(schrift.bold());

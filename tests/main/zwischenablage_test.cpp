@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const std::string Anleitung =
@@ -40,6 +43,26 @@ void ziehen(QPushButton* knopf, QPoint griff, QPoint weg, Qt::MouseButton taste 
     }
     maus(knopf, QEvent::MouseButtonRelease, taste, Qt::NoButton, start + weg - knopf->pos());
 }
+
+// Runs a check whenever the palette of the watched widget changes.
+class BeiFarbwechsel : public QObject {
+public:
+    BeiFarbwechsel(QWidget* widget, std::function<void()> pruefen) : pruefen_(std::move(pruefen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            pruefen_();
+        return false;
+    }
+
+private:
+    std::function<void()> pruefen_;
+};
 
 } // namespace
 
@@ -172,6 +195,27 @@ TEST_F(Fenster, CopiedSectionOfAListWithDerivativesIsUnchanged)
 
     ASSERT_EQ(ablage.size(), 1u);
     EXPECT_TRUE(GleichWieGolden(ablage[0], "ausschnitt.png"));
+}
+
+// The window turns black first, then the section is copied into Image2.
+TEST_F(Fenster, CopyTurnsTheWindowBlackBeforeCopyingTheSection)
+{
+    erstellen(false);
+    zeigen();
+    setzeTerm("x^2");
+    form1->SchaubildinZwischenablagefrWordetc1->trigger();
+    std::vector<bool> kopiertBeiSchwarz;
+    BeiFarbwechsel beobachter(form2.get(), [&] {
+        if (form2->palette().color(QPalette::Window) == QColor(0, 0, 0))
+            kopiertBeiSchwarz.push_back(form2->Image2->Picture ==
+                                        form2->Image1->Picture.copy(56, 80, 659, 425));
+    });
+
+    QTest::mouseClick(form2->Button3, Qt::LeftButton);
+
+    EXPECT_EQ(kopiertBeiSchwarz, std::vector<bool>{false});
+    ASSERT_EQ(ablage.size(), 1u);
+    EXPECT_EQ(form2->Image2->Picture, ablage[0]);
 }
 
 TEST_F(Fenster, DraggedCornersGiveSectionsOfTheirOwnSize)

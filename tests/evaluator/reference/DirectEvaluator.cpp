@@ -68,7 +68,7 @@ bool dreiBuchstaben(std::string_view t, Extended x, Extended& wert)
 {
     static constexpr std::string_view Namen[] = {"sin", "cos", "si_", "atn", "asn", "acs",
                                                  "at_", "as_", "ac_", "co_", "tan", "ta_",
-                                                 "abs", "exp", "wur", "int", "rou"};
+                                                 "abs", "exp", "wur", "int", "rou", "sgn"};
     const std::string_view name = t.substr(0, 3);
     std::size_t i = 0;
     while (i < std::size(Namen) && Namen[i] != name)
@@ -93,7 +93,8 @@ bool dreiBuchstaben(std::string_view t, Extended x, Extended& wert)
     case 13: wert = std::exp(a); break;
     case 14: wert = WurzelGeprueft(a); break;
     case 15: wert = GaussKlammer(a); break;
-    default: wert = std::trunc(a + 0.5L); break;
+    case 16: wert = std::trunc(a + 0.5L); break;
+    default: wert = Signum(a); break;
     }
     return true;
 }
