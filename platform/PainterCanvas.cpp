@@ -63,8 +63,10 @@ void PainterCanvas::drawLine(TPoint from, TPoint to)
     // logical pixels (AlignToDevicePixels); along a grid line or an axis that
     // shift is taken back, so its dots and ends fall where its logical pixels
     // begin. No shift at the ratio 1.
-    const QTransform& t = painter_.worldTransform();
-    const QPointF langs(from.Y == to.Y ? t.dx() : 0, from.X == to.X ? t.dy() : 0);
+    // Only that shift: a painter may be moved for other reasons too (the margin
+    // of an exported picture).
+    const qreal shift = 0.5 - 0.5 / painter_.device()->devicePixelRatio();
+    const QPointF langs(from.Y == to.Y ? shift : 0, from.X == to.X ? shift : 0);
     painter_.drawLine(QPointF(from.X, from.Y) - langs, QPointF(to.X, to.Y) - langs);
 }
 
