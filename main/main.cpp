@@ -28,7 +28,10 @@ int main(int argc, char** argv)
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .toStdString(),
     };
-    TForm1 Form1(Orte);
+    const std::string Datenordner =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .toStdString();
+    TForm1 Form1(Orte, SicherungsOrdner(Datenordner));
     TForm2 Form2(Form1);
     Form1.Form2 = &Form2;
     TForm3 Form3(Form1);
