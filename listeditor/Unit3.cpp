@@ -1,11 +1,15 @@
 #include "listeditor/Unit3.h"
 
 #include "listeditor/DruckZeilen.h"
+#include "listeditor/EinleseGrenzen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
+#include "listeditor/ReiheDrucken.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
+#include "platform/Drucker.h"
+#include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -13,7 +17,6 @@
 #include "platform/RohDrucken.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -137,7 +140,7 @@ void TForm3::BAbbruchClick() { hide(); }
 void TForm3::BSpeichernClick()
 {
     // The preset is folder and name of LetzteDatei, or its name alone.
-    const QString gewaehlt = QFileDialog::getSaveFileName(this, {}, LetzteDatei);
+    const QString gewaehlt = chooseFileToSave(this, LetzteDatei);
     if (!gewaehlt.isEmpty() &&
         !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
         throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
@@ -147,13 +150,15 @@ void TForm3::BSpeichernClick()
 
 void TForm3::BEinlesenClick()
 {
-    const QString gewaehlt = QFileDialog::getOpenFileName(this, {}, LetzteDatei);
+    const QString gewaehlt = chooseFileToOpen(this, LetzteDatei);
     if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt));
         if (datei.status != FileStatus::Ok)
             throw PlatformError(dateiFehler(gewaehlt,
                                             " kann nicht ge\xF6"
                                             "ffnet werden"));
+        if (!PasstInMemo(datei.bytes))
+            throw PlatformError(dateiFehler(gewaehlt, " ist zu gro\xDF"));
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }
     LetzteDatei = dateiName(
@@ -162,8 +167,10 @@ void TForm3::BEinlesenClick()
 
 void TForm3::BDruckenClick()
 {
-    for (const std::string& auftrag : DruckAuftraege(Anzeigezeilen()))
-        TextDrucken(auftrag);
+    // A page with lines missing is no print: a refused line ends it.
+    if (ReiheDrucken(this, DruckAuftraege(Anzeigezeilen()), TextDrucken) ==
+        Reihenausgang::Abgelehnt)
+        throw PlatformError(KeinDruckerText);
 }
 
 std::string TForm3::MemoText() const

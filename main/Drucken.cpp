@@ -23,7 +23,7 @@ void TForm1::Schaubilddrucken1Click(QObject* Sender)
              Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
                           CBAbleitung->isChecked(), Sender == SchaubilddruckenmitText1))
             SchaubildDrucken(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                             Schritt.Ableitung ? 1 : 2, Schritt.MitTerm);
+                             StiftBreiteAufPapier(Schritt), Schritt.MitTerm);
     });
 }
 

@@ -19,6 +19,11 @@ bool endetAufErweiterung(const std::string& Pfad)
     return true;
 }
 
+bool VomPaketverwalter(const std::string& Programmdatei)
+{
+    return Programmdatei.starts_with("/usr/");
+}
+
 std::optional<std::filesystem::file_time_type> geschrieben(const std::string& Pfad)
 {
     std::error_code fehler;
@@ -62,13 +67,14 @@ ListenSpeicher::ListenSpeicher(const ListenOrte& Orte) :
     neben_{ListenDatei(Orte.Programmdatei)}, benutzer_{
                                                  BenutzerListenDatei(Orte.Konfigurationsordner)}
 {
+    neben_.Fremd = VomPaketverwalter(Orte.Programmdatei);
 }
 
 Liste ListenSpeicher::Laden()
 {
     // Saving may have gone to either file, so the one written last holds the
     // list the user saw last.
-    const FileContent inhaltNeben = readFile(neben_.Pfad);
+    const FileContent inhaltNeben = neben_.Fremd ? FileContent{} : readFile(neben_.Pfad);
     const FileContent inhaltBenutzer = readFile(benutzer_.Pfad);
     neben_.Gesperrt = inhaltNeben.status == FileStatus::Unreadable;
     benutzer_.Gesperrt = inhaltBenutzer.status == FileStatus::Unreadable;
@@ -90,7 +96,7 @@ void ListenSpeicher::Speichern(const Liste& Zeilen)
     if (gespeichert_ == bytes)
         return;
     for (Datei* datei : {&neben_, &benutzer_}) {
-        if (datei->Gesperrt)
+        if (datei->Gesperrt || datei->Fremd)
             continue;
         if (datei == &benutzer_) {
             std::error_code fehler;

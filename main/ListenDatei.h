@@ -3,7 +3,9 @@
 // Windows-1252 bytes, CR LF after every line.
 //
 // It lives beside the program; where that cannot be written (an installed
-// program, a full disk), in the user's configuration folder instead. Errors
+// program, a full disk), in the user's configuration folder instead. A program
+// under /usr belongs to the package manager, also for root: its list lives in
+// the user's folder only. Errors
 // are swallowed: a list that cannot be read is empty, a list that cannot be
 // written anywhere is lost.
 
@@ -49,6 +51,7 @@ private:
     struct Datei {
         std::string Pfad;
         bool Gesperrt = false;    // there, but could not be read
+        bool Fremd = false;       // the package manager's folder: never touched
         bool Aufgeraeumt = false; // leftover temporaries removed
     };
 

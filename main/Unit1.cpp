@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr TColor ErsteZeileFarbe = RGB(117, 207, 255);
-
 // The designed size is the outer size, title bar and borders included.
 constexpr QSize AussenGroesse(397, 98);
 
@@ -160,9 +158,7 @@ void TForm1::Schaubild1Click(QObject* Sender)
          Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
                       CBAbleitung->isChecked(), false))
         Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                                 Schritt.ErsteListenzeile && !Schritt.Ableitung ? ErsteZeileFarbe
-                                                                                : clBlack,
-                                 ProEinheitBildschirm, false);
+                                 BildschirmFarbe(Schritt), ProEinheitBildschirm, false);
     if (Sender == nullptr)
         Anzeigen();
 }

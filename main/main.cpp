@@ -4,7 +4,10 @@
 #include "bisection/Unit4.h"
 #include "listeditor/Unit3.h"
 #include "main/Anklopfen.h"
+#include "main/GermanQtTexts.h"
 #include "main/LaufSperre.h"
+#include "main/PlatformChoice.h"
+#include "main/ProgramIcon.h"
 #include "main/Unit1.h"
 #include "platform/ProgramPath.h"
 #include "platform/RuntimeDirectory.h"
@@ -18,7 +21,10 @@
 int main(int argc, char** argv)
 {
     setRuntimeDirectoryIfUnset();
+    choosePlatformForSession();
     QApplication app(argc, argv);
+    const GermanQtTexts germanQtTexts;
+    QApplication::setWindowIcon(programIcon());
     // Logging out, shutting down and Ctrl+C end the run as closing the main
     // window does, so the list is saved; a full file-size limit is an error.
     endRunOnTerminationSignals(app);

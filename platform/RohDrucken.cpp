@@ -6,20 +6,25 @@ namespace {
 
 const char* const Dokumentname = "My Document";
 
-} // namespace
+// The scheduler's answers when it holds as many jobs as it may.
+bool istVoll(ipp_status_t Status)
+{
+    return Status == IPP_STATUS_ERROR_NOT_POSSIBLE || Status == IPP_STATUS_ERROR_BUSY ||
+        Status == IPP_STATUS_ERROR_TOO_MANY_JOBS;
+}
 
-bool RohDrucken(const std::string& Druckername, const char* Daten, int Anzahl)
+RohAntwort senden(const std::string& Druckername, const char* Daten, int Anzahl)
 {
     if (Druckername.empty() || Anzahl < 0 || (Daten == nullptr && Anzahl > 0))
-        return false;
+        return RohAntwort::Abgelehnt;
     const char* name = Druckername.c_str();
     const int auftrag = cupsCreateJob(CUPS_HTTP_DEFAULT, name, Dokumentname, 0, nullptr);
     if (auftrag == 0)
-        return false;
+        return istVoll(cupsLastError()) ? RohAntwort::Voll : RohAntwort::Abgelehnt;
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name, auftrag, Dokumentname, CUPS_FORMAT_RAW, 1) !=
         HTTP_STATUS_CONTINUE) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, name, auftrag, 0);
-        return false;
+        return RohAntwort::Abgelehnt;
     }
     const bool geschrieben = Anzahl == 0 ||
         cupsWriteRequestData(CUPS_HTTP_DEFAULT, Daten, std::size_t(Anzahl)) == HTTP_STATUS_CONTINUE;
@@ -27,9 +32,21 @@ bool RohDrucken(const std::string& Druckername, const char* Daten, int Anzahl)
     // Part of a line is worth less than none: a job with lost bytes is not printed.
     if (!geschrieben || !abgeschlossen) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, name, auftrag, 0);
-        return false;
+        return RohAntwort::Abgelehnt;
     }
-    return true;
+    return RohAntwort::Genommen;
+}
+
+} // namespace
+
+bool RohDrucken(const std::string& Druckername, const char* Daten, int Anzahl)
+{
+    return senden(Druckername, Daten, Anzahl) == RohAntwort::Genommen;
+}
+
+RohAntwort RohAuftrag(const std::string& Druckername, const std::string& Daten)
+{
+    return senden(Druckername, Daten.data(), int(Daten.size()));
 }
 
 std::string StandardDrucker()
@@ -42,9 +59,4 @@ std::string StandardDrucker()
     return name;
 }
 
-void TextDrucken(const std::string& Text)
-{
-    const std::string name = StandardDrucker();
-    if (!name.empty())
-        RohDrucken(name, Text.data(), int(Text.size()));
-}
+RohAntwort TextDrucken(const std::string& Text) { return RohAuftrag(StandardDrucker(), Text); }

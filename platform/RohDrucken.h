@@ -9,10 +9,20 @@
 // that was started is always finished, or cancelled when its data is incomplete.
 bool RohDrucken(const std::string& Druckername, const char* Daten, int Anzahl);
 
+// How the scheduler answered one raw job.
+enum class RohAntwort {
+    Genommen,  // took every byte
+    Voll,      // refused it for now: too many jobs wait; worth sending again later
+    Abgelehnt, // refused it otherwise, or the job failed
+};
+
+// RohDrucken of the whole text, telling a full queue from other refusals.
+RohAntwort RohAuftrag(const std::string& Druckername, const std::string& Daten);
+
 // The default destination as the print system names it (honouring LPDEST and
 // PRINTER), or "" when there is none.
 std::string StandardDrucker();
 
 // Sends the text as one raw job to the default destination. Without one
-// nothing is sent; failures are not reported.
-void TextDrucken(const std::string& Text);
+// nothing is sent, and that counts as a refusal.
+RohAntwort TextDrucken(const std::string& Text);

@@ -13,3 +13,10 @@ std::vector<ZeichenSchritt> Zeichenfolge(const Liste& Funktionsliste, const std:
     }
     return Folge;
 }
+
+TColor BildschirmFarbe(const ZeichenSchritt& Schritt)
+{
+    return Schritt.ErsteListenzeile && !Schritt.Ableitung ? RGB(117, 207, 255) : clBlack;
+}
+
+int StiftBreiteAufPapier(const ZeichenSchritt& Schritt) { return Schritt.Ableitung ? 1 : 2; }

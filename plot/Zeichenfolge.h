@@ -3,6 +3,7 @@
 // the clipboard copy all draw this sequence, each with its own colours, pens
 // and canvas.
 
+#include "platform/Canvas.h"
 #include "plot/Liste.h"
 
 #include <string>
@@ -21,6 +22,14 @@ struct ZeichenSchritt {
     bool MitTerm;
     friend bool operator==(const ZeichenSchritt&, const ZeichenSchritt&) = default;
 };
+
+// The colour the draw command gives a step on the screen, before the image
+// turns black into white: light blue for the first list line under "Alle"
+// (not for its derivative, which is red anyway), clBlack for every other.
+TColor BildschirmFarbe(const ZeichenSchritt& Schritt);
+
+// The pen width of a step on paper: 1 for a derivative, 2 for a line.
+int StiftBreiteAufPapier(const ZeichenSchritt& Schritt);
 
 // With Alle every list line, else Term alone; each line's derivative just
 // before it when Ableitung is set. With MitText the first line (not a

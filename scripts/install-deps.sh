@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages from scripts/packages.txt that are not installed yet.
+# install-deps.sh LIST...: installs the Debian packages of the lists (files of
+# one package a line) that are not installed yet. As root it runs apt-get
+# itself, otherwise through sudo, which may ask for the password; without
+# sudo it prints the command to run as root and stops.
 # While another program holds the package manager's lock (often the automatic
 # updates right after boot), it waits for up to ten minutes and says so.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 lock_wait=600
 
 missing=()
-while read -r pkg; do
-  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$here/packages.txt"
+for list in "$@"; do
+  while read -r pkg; do
+    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+  done <"$list"
+done
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 line="apt-get -o DPkg::Lock::Timeout=$lock_wait install -y --no-install-recommends ${missing[*]}"
-if [[ $(id -u) -eq 0 ]]; then
-  sudo=()
-elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-  sudo=(sudo)
-else
+ask_root() {
   echo "Missing packages. Please run as root:" >&2
   echo "  apt-get update && DEBIAN_FRONTEND=noninteractive $line" >&2
   exit 1
+}
+if [[ $(id -u) -eq 0 ]]; then
+  sudo=()
+elif command -v sudo >/dev/null; then
+  echo "Installing ${missing[*]} needs root rights: sudo may ask for your password."
+  sudo -v || ask_root
+  sudo=(sudo)
+else
+  ask_root
 fi
 
 # apt-get update has no lock timeout of its own, so it is retried.

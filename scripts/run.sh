@@ -9,11 +9,11 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   exit 1
 fi
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" "$root/scripts/packages.txt"
 
 prefix=$HOME/.local
 build=$root/build-run
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=OFF \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_DATADIR="${XDG_DATA_HOME:-$prefix/share}"
 cmake --build "$build" --target schaubild
 cmake --install "$build"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what the desktop needs:
-# the program, a valid menu entry that starts the installed program, its icon.
+# the program, a valid menu entry that starts the installed program, its icon;
+# and schaubild-export beside it with its German manual page, which man renders
+# without warnings and which names the options that --help names.
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d /tmp/schaubild-install-test-XXXXXX)
@@ -34,6 +36,23 @@ LINES
 
 if ! rsvg-convert -w 48 -h 48 "$icon" -o "$prefix/icon.png" || [[ ! -s $prefix/icon.png ]]; then
   fail "the icon does not render: $icon"
+fi
+
+exporter=$prefix/bin/schaubild-export
+page=$prefix/share/man/man1/schaubild-export.1
+[[ -x $exporter ]] || fail "no program at $exporter"
+if ! warnings=$(groff -man -ww -z "$page" 2>&1) || [[ -n $warnings ]]; then
+  fail "groff on $page: $warnings"
+fi
+[[ $(lexgrog "$page") == *"schaubild-export - Schaubilder von Funktionen"* ]] ||
+  fail "lexgrog finds no name line in $page"
+rendered=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man -l fails: $rendered"
+for heading in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG OPTIONEN BEENDIGUNGSSTATUS BEISPIELE; do
+  grep -q "^$heading" <<<"$rendered" || fail "the manual page lacks the section $heading"
+done
+options_in() { grep -oE -- '--[a-z][a-z-]+' | sort -u; }
+if ! diff <("$exporter" --help | options_in) <(options_in <<<"$rendered"); then
+  fail "--help and the manual page name different options"
 fi
 
 ((failures == 0))

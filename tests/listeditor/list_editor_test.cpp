@@ -1,15 +1,19 @@
 #include "listeditor/Unit3.h"
 
 #include "DialogAntwort.h"
+#include "listeditor/EinleseGrenzen.h"
+#include "platform/Drucker.h"
 #include "platform/MessageBox.h"
 #include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +21,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -356,6 +366,104 @@ TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
     EXPECT_TRUE(fehler.empty());
 }
 
+// Reading /proc/kmsg or a FIFO without a writer never returns. A dialog that
+// does so freezes the test: the watchdog ends it with a message instead.
+class Wachhund {
+public:
+    explicit Wachhund(std::chrono::seconds Frist) :
+        thread_([this, Frist] {
+            std::unique_lock lock(mutex_);
+            if (!fertig_.wait_for(lock, Frist, [this] { return entlassen_; })) {
+                std::fprintf(stderr, "the main thread hangs\n");
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~Wachhund()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            entlassen_ = true;
+        }
+        fertig_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable fertig_;
+    bool entlassen_ = false;
+    std::thread thread_;
+};
+
+// Ticks every 10 ms once started and notes the longest wait between two ticks:
+// a main thread that blocks shows as a long one.
+class Takt {
+public:
+    Takt()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            laengstePause_ = std::max(laengstePause_, uhr_.elapsed() - letzterTakt_);
+            letzterTakt_ = uhr_.elapsed();
+        });
+    }
+    void start()
+    {
+        uhr_.start();
+        timer_.start(10);
+    }
+    qint64 laengstePause() const { return laengstePause_; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer uhr_;
+    qint64 letzterTakt_ = 0;
+    qint64 laengstePause_ = 0;
+};
+
+TEST_F(Listeneditor, TheDialogsStayResponsiveAtProcAndAtAFifo)
+{
+    const QString fifo = pfad("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    dateiSchreiben(pfad("liste.txt"), "x\n");
+    struct Case {
+        QString vorgabe; // LetzteDatei: where the dialog starts
+        QString getippt; // typed into its name field, key by key
+    };
+    const Case cases[] = {
+        {QStringLiteral("/proc/kmsg"), QStringLiteral("/proc/km")},
+        {QString(), QStringLiteral("/proc/")},
+        {fifo, ordner.path() + QStringLiteral("/fi")},
+    };
+    oeffnen({"x"});
+    for (QPushButton* knopf : {form3->BEinlesen, form3->BSpeichern}) {
+        for (const auto& c : cases) {
+            LetzteDatei = c.vorgabe;
+            Wachhund wachhund(std::chrono::seconds(20));
+            Takt takt;
+            bool gesehen = false;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                gesehen = true;
+                takt.start();
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->clear();
+                QTest::keyClicks(name, c.getippt, Qt::NoModifier, 20);
+                // Time for the listing of the folder and the completion.
+                QTimer::singleShot(500, dialog, &QDialog::reject);
+            });
+            klick(knopf);
+            EXPECT_TRUE(gesehen);
+            EXPECT_LT(takt.laengstePause(), 1000) << c.getippt.toStdString();
+        }
+    }
+    EXPECT_EQ(form3->MemoText(), "x\n");
+    EXPECT_TRUE(fehler.empty());
+}
+
 TEST_F(Listeneditor, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing)
 {
     LetzteDatei = pfad("frueher.txt");
@@ -411,6 +519,53 @@ TEST_F(Listeneditor, AFileThatCannotBeReadShowsTheErrorAndChangesNothing)
         EXPECT_EQ(LetzteDatei, pfad("frueher.txt"));
         EXPECT_EQ(form3->MemoText(), "x\n");
         EXPECT_EQ(form1.Zeilen, Liste{"x"});
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool zuGross;
+    };
+    // Lines of the given length ended by LF, cut at the given size.
+    const auto zeilen = [](std::size_t Bytes, std::size_t Laenge) {
+        std::string text;
+        while (text.size() < Bytes)
+            text += std::string(Laenge, 'x') + '\n';
+        return text.substr(0, Bytes);
+    };
+    const Case cases[] = {
+        {"short lines at the size limit", zeilen(MaxEinleseBytes, 20), false},
+        {"one byte beyond the size limit", zeilen(MaxEinleseBytes + 1, 20), true},
+        {"a line at the line limit", zeilen(MaxEinleseZeile, MaxEinleseZeile), false},
+        {"one byte beyond the line limit", zeilen(MaxEinleseZeile + 1, MaxEinleseZeile + 1), true},
+        {"50 MB", zeilen(50'000'000, 20), true},
+    };
+    const QString datei = pfad("gross.txt");
+    for (const auto& c : cases) {
+        dateiSchreiben(datei, c.bytes);
+        fehler.clear();
+        LetzteDatei = pfad("frueher.txt");
+        oeffnen({"x"});
+        {
+            DialogAntwort antwort(datei);
+            klick(form3->BEinlesen);
+        }
+        if (c.zuGross) {
+            EXPECT_EQ(fehler,
+                      std::vector<std::string>{"Datei " + datei.toStdString() + " ist zu gro\xDF"})
+                << c.name;
+            EXPECT_EQ(form3->MemoText(), "x\n") << c.name;
+            EXPECT_EQ(LetzteDatei, pfad("frueher.txt")) << c.name;
+        } else {
+            EXPECT_TRUE(fehler.empty()) << c.name;
+            EXPECT_EQ(form3->MemoText().size(), c.bytes.size()) << c.name;
+            EXPECT_EQ(LetzteDatei, datei) << c.name;
+        }
+        EXPECT_EQ(form1.Zeilen, Liste{"x"}) << c.name;
     }
     EXPECT_TRUE(meldungen.empty());
 }
@@ -541,13 +696,74 @@ TEST_F(Drucken, ALongLinePrintsAsTheDisplayLinesItWrapsInto)
     EXPECT_EQ(zusammen, lang);
 }
 
-TEST_F(Drucken, WithoutADefaultPrinterNothingIsSentAndNothingShown)
+TEST_F(Drucken, WithoutADefaultPrinterOrWhenAJobIsRefusedTheErrorBoxSaysSo)
 {
-    cupsd.clearDefault();
     oeffnen({"line 1", "line 2"});
+    cupsd.rejectJobs();
     klick(form3->BDrucken);
+    cupsd.clearDefault();
+    klick(form3->BDrucken);
+    EXPECT_EQ(fehler, std::vector<std::string>(2, KeinDruckerText));
     EXPECT_TRUE(cupsd.jobNames().empty());
     EXPECT_TRUE(cupsd.received().empty());
     EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(form3->isVisible());
+}
+
+// A scheduler that holds at most 20 jobs that are not done yet.
+class VollesDrucken : public Listeneditor {
+protected:
+    PrivateCupsd cupsd{"TestRaw", 20};
+
+    Liste zeilen(int Anzahl)
+    {
+        Liste zeilen;
+        for (int i = 1; i <= Anzahl; ++i)
+            zeilen.push_back("line " + std::to_string(i));
+        return zeilen;
+    }
+};
+
+TEST_F(VollesDrucken, AFullQueueIsWaitedOutAndEveryLineArrivesInOrder)
+{
+    const Liste liste = zeilen(200);
+    oeffnen(liste);
+    klick(form3->BDrucken);
+    const auto jobs = cupsd.waitForJobs(201, std::chrono::seconds(60));
+    std::vector<std::string> erwartet;
+    for (const std::string& zeile : liste)
+        erwartet.push_back("      " + zeile + "\r\n");
+    erwartet.push_back("\f");
+    EXPECT_EQ(jobs, erwartet);
     EXPECT_TRUE(fehler.empty());
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(VollesDrucken, AbbrechenInTheProgressDialogStopsAWaitingPrint)
+{
+    // The device takes nothing: after 20 jobs the queue stays full.
+    cupsd.stopQueue();
+    oeffnen(zeilen(50));
+    Takt takt;
+    QString titel;
+    QTimer dialogSuchen;
+    QObject::connect(&dialogSuchen, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->value() < 20)
+            return;
+        dialogSuchen.stop();
+        titel = dialog->windowTitle();
+        auto* abbrechen = dialog->findChild<QPushButton*>();
+        ASSERT_NE(abbrechen, nullptr);
+        EXPECT_EQ(abbrechen->text(), QStringLiteral("Abbrechen"));
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+    });
+    takt.start();
+    dialogSuchen.start(50);
+    Wachhund wachhund(std::chrono::seconds(25));
+    klick(form3->BDrucken);
+    EXPECT_EQ(titel, QStringLiteral("Drucken")) << "the progress dialog showed";
+    EXPECT_LT(takt.laengstePause(), 1000) << "the windows stayed responsive";
+    EXPECT_EQ(cupsd.jobNames().size(), 20u);
+    EXPECT_TRUE(fehler.empty()) << "a print the user stopped is no failure";
 }

@@ -388,3 +388,17 @@ TEST_F(ListenDateiOrte, SaveThatFailsLeavesTheLeftoversForTheNextOne)
     ListeSpeichern(orte, {"x"});
     EXPECT_FALSE(fs::exists(rest));
 }
+
+// A packaged program lies in the package manager's folder, where even root
+// leaves no file behind: the list lives in the user's folder alone.
+TEST_F(ListenDateiOrte, ProgramUnderUsrKeepsTheListInTheUserFileAlone)
+{
+    const fs::path programm = "/usr/bin/schaubild-listen-test-" + std::to_string(::getpid());
+    const fs::path nebenDatei = programm.string() + ".ini";
+    orte.Programmdatei = programm.string();
+    ListeSpeichern(orte, {"x^2"});
+    EXPECT_FALSE(fs::exists(nebenDatei));
+    fs::remove(nebenDatei);
+    EXPECT_EQ(bytesVon(benutzer()), "x^2\r\n");
+    EXPECT_EQ(ListeLaden(orte), Liste{"x^2"});
+}

@@ -46,7 +46,7 @@ TEST(RohDrucken, NoSchedulerGivesFalse)
     unsetenv("PRINTER");
     EXPECT_FALSE(RohDrucken("TestRaw", "x", 1));
     EXPECT_EQ(StandardDrucker(), "");
-    TextDrucken("x"); // nothing to reach, nothing to report
+    EXPECT_EQ(TextDrucken("x"), RohAntwort::Abgelehnt) << "nothing to reach";
     unsetenv("CUPS_SERVER");
 }
 
@@ -54,8 +54,8 @@ TEST(TextDrucken, GoesToTheDefaultDestination)
 {
     PrivateCupsd cupsd;
     EXPECT_EQ(StandardDrucker(), cupsd.queue());
-    TextDrucken("      line 1\r\n");
-    TextDrucken("\f");
+    EXPECT_EQ(TextDrucken("      line 1\r\n"), RohAntwort::Genommen);
+    EXPECT_EQ(TextDrucken("\f"), RohAntwort::Genommen);
     const auto jobs = cupsd.waitForJobs(2);
     EXPECT_EQ(jobs, (std::vector<std::string>{"      line 1\r\n", "\f"}));
 }
@@ -76,8 +76,20 @@ TEST(TextDrucken, WithoutADefaultDestinationNothingIsSent)
     PrivateCupsd cupsd;
     cupsd.clearDefault();
     EXPECT_EQ(StandardDrucker(), "");
-    TextDrucken("      line 1\r\n");
-    TextDrucken("\f");
+    EXPECT_EQ(TextDrucken("      line 1\r\n"), RohAntwort::Abgelehnt);
+    EXPECT_EQ(TextDrucken("\f"), RohAntwort::Abgelehnt);
     EXPECT_TRUE(cupsd.jobNames().empty());
     EXPECT_TRUE(cupsd.received().empty());
+}
+
+TEST(RohAuftrag, TellsAFullQueueFromARefusal)
+{
+    // A stopped queue keeps its jobs: the third of at most two does not fit.
+    PrivateCupsd cupsd("TestRaw", 2);
+    cupsd.stopQueue();
+    EXPECT_EQ(RohAuftrag(cupsd.queue(), "1"), RohAntwort::Genommen);
+    EXPECT_EQ(RohAuftrag(cupsd.queue(), "2"), RohAntwort::Genommen);
+    EXPECT_EQ(RohAuftrag(cupsd.queue(), "3"), RohAntwort::Voll);
+    EXPECT_EQ(RohAuftrag("GibtEsNicht", "3"), RohAntwort::Abgelehnt);
+    EXPECT_EQ(cupsd.jobNames().size(), 2u);
 }

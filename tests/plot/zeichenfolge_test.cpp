@@ -98,3 +98,23 @@ TEST(Zeichenfolge, LinesOrderDerivativesAndCaption)
     for (const auto& f : faelle)
         EXPECT_EQ(Zeichenfolge(f.liste, f.term, f.alle, f.ableitung, f.mitText), f.folge) << f.name;
 }
+
+TEST(Zeichenfolge, ScreenColourAndPaperPenOfEachStep)
+{
+    struct Schritt {
+        ZeichenSchritt schritt;
+        TColor bildschirm;
+        int papier;
+    };
+    const Schritt schritte[] = {
+        {{false, "x", true, false}, RGB(117, 207, 255), 2},
+        {{true, "x", true, false}, clBlack, 1},
+        {{false, "x^2", false, true}, clBlack, 2},
+        {{true, "x^2", false, false}, clBlack, 1},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(testing::PrintToString(s.schritt));
+        EXPECT_EQ(BildschirmFarbe(s.schritt), s.bildschirm);
+        EXPECT_EQ(StiftBreiteAufPapier(s.schritt), s.papier);
+    }
+}

@@ -19,6 +19,7 @@ struct PlotCall {
     int Breite = 1024;
     int ProEinheit = 50;
     bool MitTerm = false;
+    friend bool operator==(const PlotCall&, const PlotCall&) = default;
 };
 
 // Runs ZeichneSchaubild with the call's arguments.

@@ -70,7 +70,7 @@ void stopProcess(pid_t pid)
 
 } // namespace
 
-PrivateCupsd::PrivateCupsd(const std::string& queue) : queue_(queue)
+PrivateCupsd::PrivateCupsd(const std::string& queue, int maxJobs) : queue_(queue)
 {
     char pattern[] = "/tmp/private-cupsd-XXXXXX";
     if (!mkdtemp(pattern))
@@ -89,7 +89,8 @@ PrivateCupsd::PrivateCupsd(const std::string& queue) : queue_(queue)
                       "WebInterface No\n"
                       "DefaultAuthType None\n"
                       "PreserveJobHistory Yes\n"
-                      "LogLevel warn\n"
+                      "LogLevel warn\n" +
+                      (maxJobs > 0 ? "MaxJobs " + std::to_string(maxJobs) + "\n" : "") +
                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                       "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
         writeText(folder_ + "/cups-files.conf",
@@ -252,3 +253,7 @@ void PrivateCupsd::clearDefault()
     run({"lpadmin", "-d", "Gone"});
     run({"lpadmin", "-x", "Gone"});
 }
+
+void PrivateCupsd::stopQueue() { run({"cupsdisable", queue_}); }
+
+void PrivateCupsd::rejectJobs() { run({"cupsreject", queue_}); }

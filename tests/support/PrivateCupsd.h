@@ -19,7 +19,8 @@
 class PrivateCupsd {
 public:
     // Starts the scheduler and the listener; throws std::runtime_error when either fails.
-    explicit PrivateCupsd(const std::string& queue = "TestRaw");
+    // maxJobs limits the jobs not yet done (0: the scheduler's own limit).
+    explicit PrivateCupsd(const std::string& queue = "TestRaw", int maxJobs = 0);
     // Stops the scheduler and the listener by their ids and removes the folder.
     ~PrivateCupsd();
     PrivateCupsd(const PrivateCupsd&) = delete;
@@ -41,6 +42,10 @@ public:
 
     // Removes the default destination (the queue stays).
     void clearDefault();
+    // Stops the queue: it keeps taking jobs but sends none to the device.
+    void stopQueue();
+    // Makes the queue refuse every new job.
+    void rejectJobs();
 
 private:
     void run(const std::vector<std::string>& argv) const;

@@ -1,0 +1,284 @@
+#include "export/CommandLine.h"
+
+#include "main/UngueltigeLaenge.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+const char* const helpText =
+    R"(Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI
+Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG- oder
+PDF-Datei.
+
+Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie „1/3*x^3-3*x“,
+wahlweise mit Intervall „[a;b]“, oder eine Kreis-Zeile. Eine Zeile allein
+wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“: in der
+gegebenen Reihenfolge, die erste hellblau. Zeilen, die mit „-“ beginnen,
+stehen hinter „--“.
+
+  -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung
+                        .png, .svg oder .pdf
+      --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN
+                        („-“ liest die Standardeingabe)
+      --lex=TEXT        Längeneinheit der x-Achse in Kästchen (Vorgabe 1)
+      --ley=TEXT        Längeneinheit der y-Achse in Kästchen (Vorgabe 1)
+      --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)
+      --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)
+      --ableitung       auch die Ableitung jeder Zeile zeichnen
+      --mit-text        „f(x)=“ und die erste Zeile als Überschrift
+      --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)
+                        oder druck (schwarz auf weiß, wie gedruckt);
+                        Vorgabe: bildschirm für PNG, druck für SVG und PDF
+      --pixel=BxH       Größe des PNG in Pixeln (Vorgabe 1024x768)
+      --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,
+                        ein Kästchen ist dann 1 cm breit)
+  -h, --help            diese Hilfe anzeigen und beenden
+      --version         Versionsinformation anzeigen und beenden
+
+Die Felder LEx und LEy nehmen Ziffern, „,“ und „/“ wie im Hauptfenster
+(etwa 0,5 oder 1/2), die Felder von M jeden Term.
+
+Beendigungsstatus:
+  0  Bild geschrieben
+  1  Bild geschrieben, aber ein Term enthält einen Fehler
+     („Letzter Fehler: …“ steht auf der Standardfehlerausgabe)
+  2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;
+     es wurde nichts geschrieben
+)";
+
+namespace {
+
+constexpr int maxPixels = 10000;
+constexpr double minFrameCm = 1;
+constexpr double maxFrameCm = 500;
+
+std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// What the options have set so far.
+struct Parsing {
+    ExportRequest request;
+    std::optional<Colours> colours;
+};
+
+// "1024x768": two whole numbers of pixels, each at least 1.
+std::string setPixels(Parsing& p, const std::string& value)
+{
+    const std::size_t x = value.find_first_of("xX");
+    const auto width = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(0, x));
+    const auto height = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > maxPixels || *height > maxPixels)
+        return "ungültige Pixelgröße " + quoted(value) + ": erwartet BREITExHOEHE, je 1 bis " +
+            std::to_string(maxPixels) + ", etwa 1024x768";
+    p.request.pixelWidth = *width;
+    p.request.pixelHeight = *height;
+    return {};
+}
+
+// Centimetres with a decimal comma or point, as "12,5" or "12.5".
+std::string setFrameWidth(Parsing& p, const std::string& value)
+{
+    std::string number = value;
+    std::replace(number.begin(), number.end(), ',', '.');
+    const bool plain = !number.empty() && number[0] != '.' &&
+        std::all_of(number.begin(), number.end(),
+                    [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    double cm = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), cm);
+    if (!plain || error != std::errc() || end != number.data() + number.size() || cm < minFrameCm ||
+        cm > maxFrameCm)
+        return "ungültige Breite " + quoted(value) + ": erwartet Zentimeter von 1 bis 500, " +
+            "etwa 16 oder 12,5";
+    p.request.frameWidthCm = cm;
+    return {};
+}
+
+std::string setColours(Parsing& p, const std::string& value)
+{
+    if (value == "bildschirm")
+        p.colours = Colours::Screen;
+    else if (value == "druck")
+        p.colours = Colours::Print;
+    else
+        return "unbekannte Farben " + quoted(value) + ": erlaubt sind bildschirm und druck";
+    return {};
+}
+
+// The main window draws a unit length only when its guard accepts it.
+std::string setLength(const char* option, const std::string& value, std::string& field)
+{
+    if (UngueltigeLaenge(value))
+        return "ungültige Längeneinheit " + quoted(value) + " für " + option +
+            ": erlaubt sind Ziffern, „,“ und „/“, am Ende eine Ziffer";
+    field = value;
+    return {};
+}
+
+std::string setLex(Parsing& p, const std::string& value)
+{
+    return setLength("--lex", value, p.request.lex);
+}
+
+std::string setLey(Parsing& p, const std::string& value)
+{
+    return setLength("--ley", value, p.request.ley);
+}
+
+template <std::string ExportRequest::*field>
+std::string setText(Parsing& p, const std::string& value)
+{
+    p.request.*field = value;
+    return {};
+}
+
+std::string setListFile(Parsing& p, const std::string& value)
+{
+    p.request.listFile = value;
+    return {};
+}
+
+template <bool ExportRequest::*flag>
+std::string setFlag(Parsing& p, const std::string&)
+{
+    p.request.*flag = true;
+    return {};
+}
+
+std::optional<Format> formatOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::nullopt;
+    std::string ending = path.substr(dot + 1);
+    for (char& c : ending)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (ending == "png")
+        return Format::Png;
+    if (ending == "svg")
+        return Format::Svg;
+    if (ending == "pdf")
+        return Format::Pdf;
+    return std::nullopt;
+}
+
+enum class Kind { Value, Flag, Help, Version };
+
+struct Option {
+    std::string_view name;
+    char shortName;
+    Kind kind;
+    // Takes the value or sets the flag; an error text, or empty when fine.
+    std::string (*apply)(Parsing&, const std::string& value);
+};
+
+const Option options[] = {
+    {"ausgabe", 'o', Kind::Value, setText<&ExportRequest::output>},
+    {"liste", 0, Kind::Value, setListFile},
+    {"lex", 0, Kind::Value, setLex},
+    {"ley", 0, Kind::Value, setLey},
+    {"mx", 0, Kind::Value, setText<&ExportRequest::mx>},
+    {"my", 0, Kind::Value, setText<&ExportRequest::my>},
+    {"ableitung", 0, Kind::Flag, setFlag<&ExportRequest::derivatives>},
+    {"mit-text", 0, Kind::Flag, setFlag<&ExportRequest::caption>},
+    {"farben", 0, Kind::Value, setColours},
+    {"pixel", 0, Kind::Value, setPixels},
+    {"breite-cm", 0, Kind::Value, setFrameWidth},
+    {"help", 'h', Kind::Help, nullptr},
+    {"version", 0, Kind::Version, nullptr},
+};
+
+const Option* findLong(std::string_view name)
+{
+    for (const Option& o : options)
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+const Option* findShort(char name)
+{
+    for (const Option& o : options)
+        if (o.shortName != 0 && o.shortName == name)
+            return &o;
+    return nullptr;
+}
+
+ParsedCommandLine failed(std::string error)
+{
+    ParsedCommandLine result;
+    result.error = std::move(error);
+    return result;
+}
+
+} // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
+{
+    Parsing parsing;
+    bool onlyLines = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (onlyLines || argument.size() < 2 || argument[0] != '-') {
+            parsing.request.lines.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            onlyLines = true;
+            continue;
+        }
+
+        // "--name=value", "--name value", "-oVALUE" or "-o value".
+        const bool isLong = argument[1] == '-';
+        const std::size_t equals = isLong ? argument.find('=') : std::string::npos;
+        const std::string name = isLong ? argument.substr(0, equals) : argument.substr(0, 2);
+        const Option* option =
+            isLong ? findLong(std::string_view(name).substr(2)) : findShort(argument[1]);
+        if (!option)
+            return failed("unbekannte Option " + quoted(name) +
+                          " (Zeilen, die mit „-“ beginnen, stehen hinter „--“; "
+                          "mehr mit schaubild-export --help)");
+        std::optional<std::string> value;
+        if (isLong && equals != std::string::npos)
+            value = argument.substr(equals + 1);
+        else if (!isLong && argument.size() > 2)
+            value = argument.substr(2);
+
+        if (option->kind == Kind::Value && !value) {
+            if (i + 1 == arguments.size())
+                return failed("die Option " + quoted(name) + " braucht einen Wert");
+            value = arguments[++i];
+        } else if (option->kind != Kind::Value && value) {
+            return failed("die Option " + quoted(name) + " nimmt keinen Wert");
+        }
+        if (option->kind == Kind::Help)
+            return {ParsedCommandLine::Action::Help, {}, {}};
+        if (option->kind == Kind::Version)
+            return {ParsedCommandLine::Action::Version, {}, {}};
+        std::string error = option->apply(parsing, value.value_or(std::string()));
+        if (!error.empty())
+            return failed(std::move(error));
+    }
+
+    ExportRequest& request = parsing.request;
+    if (request.output.empty())
+        return failed("keine Ausgabedatei angegeben (-o DATEI)");
+    const std::optional<Format> format = formatOf(request.output);
+    if (!format)
+        return failed("unbekannte Endung der Ausgabedatei " + quoted(request.output) +
+                      ": erlaubt sind .png, .svg und .pdf");
+    request.format = *format;
+    request.colours =
+        parsing.colours.value_or(*format == Format::Png ? Colours::Screen : Colours::Print);
+    return {ParsedCommandLine::Action::Export, std::move(request), {}};
+}

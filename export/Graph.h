@@ -1,0 +1,53 @@
+#pragma once
+// What a picture shows: the lines as the main window would draw them, in its
+// order, with the colours, pens and sampling of the graph window or of the
+// printed page. Texts are Windows-1252 bytes.
+
+#include "export/CommandLine.h"
+#include "plot/Liste.h"
+#include "plot/PlotInputs.h"
+#include "plot/Zeichenfolge.h"
+#include "plot/ZeichneSchaubild.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The main window's fields as the command line gives them.
+struct FieldTexts : PlotInputs {
+    std::string lex = "1";
+    std::string ley = "1";
+    std::string mx = "0";
+    std::string my = "0";
+    // The term field: the text of the caption.
+    std::string term;
+
+    std::string ELExText() const override { return lex; }
+    std::string ELEyText() const override { return ley; }
+    std::string Ex0Text() const override { return mx; }
+    std::string Ey0Text() const override { return my; }
+    std::string ComboBox1Text() const override { return term; }
+};
+
+// The main window showing the given lines. One line is the term field alone,
+// drawn as typed. Several are the function list under "Alle", with the first
+// in the term field, merged as every drawing merges them (lines trimmed,
+// repeats gone). Blank lines are dropped first; none left: nothing to draw.
+struct MainWindowLines {
+    Liste list;
+    std::string term;
+    bool alle = false;
+};
+std::optional<MainWindowLines> mainWindowShowing(const Liste& given);
+
+using PlotRoutine = std::function<decltype(ZeichneSchaubild)>;
+
+// On screen colours the image filled black as the graph window fills it;
+// paper is left as it is.
+void drawBackground(TCanvas& canvas, Colours colours, int width, int height);
+
+// The steps in a frame of width x height at the canvas's origin.
+void drawSteps(TCanvas& canvas, const std::vector<ZeichenSchritt>& steps, Colours colours,
+               int width, int height, const PlotInputs& fields,
+               const PlotRoutine& plot = ZeichneSchaubild);

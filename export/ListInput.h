@@ -1,0 +1,16 @@
+#pragma once
+// The lines of a list file given on the command line, read as the program
+// reads its own list file.
+
+#include "plot/Liste.h"
+
+#include <string>
+
+struct ListInput {
+    Liste lines;
+    // What went wrong, one line; empty when the lines were read.
+    std::string error;
+};
+
+// "-" reads standard input to its end.
+ListInput readListInput(const std::string& path);

@@ -1,0 +1,8 @@
+#pragma once
+// Why a file could not be read or written, in German for the one-line
+// messages, whatever language the C library speaks.
+
+#include <string>
+
+// The reason for an errno value, such as "keine Berechtigung".
+std::string germanReason(int error);

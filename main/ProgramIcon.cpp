@@ -1,0 +1,3 @@
+#include "main/ProgramIcon.h"
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/schaubild.svg")); }
