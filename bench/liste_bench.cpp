@@ -58,18 +58,21 @@ public:
         fs::create_directories(wurzel_ / "programm");
         orte = {(wurzel_ / "programm" / "schaubild").string(),
                 (wurzel_ / "konfiguration").string()};
+        sicherungen = (wurzel_ / "daten" / "schaubild").string();
         std::ofstream(ListenDatei(orte.Programmdatei), std::ios::binary) << ListenBytes(L);
     }
     ~Ordner() { fs::remove_all(wurzel_); }
 
     ListenOrte orte;
+    std::string sicherungen;
 
 private:
     fs::path wurzel_;
 };
 
 struct Fenster {
-    explicit Fenster(const ListenOrte& orte) : form1(orte), form2(form1)
+    Fenster(const ListenOrte& orte, const std::string& sicherungen) :
+        form1(orte, sicherungen), form2(form1)
     {
         form1.Form2 = &form2;
         form1.show();
@@ -96,7 +99,7 @@ void start(benchmark::State& state, const Liste& L)
 {
     Ordner ordner(L);
     for (auto _ : state) {
-        auto fenster = std::make_unique<Fenster>(ordner.orte);
+        auto fenster = std::make_unique<Fenster>(ordner.orte, ordner.sicherungen);
         state.PauseTiming();
         fenster.reset();
         state.ResumeTiming();
@@ -110,7 +113,7 @@ void start(benchmark::State& state, const Liste& L)
 void enter(benchmark::State& state, const Liste& L)
 {
     Ordner ordner(L);
-    Fenster fenster(ordner.orte);
+    Fenster fenster(ordner.orte, ordner.sicherungen);
     const QString terme[] = {QString::fromStdString(L[L.size() / 2]),
                              QString::fromStdString(L[L.size() / 3])};
     int n = 0;

@@ -151,9 +151,10 @@ void TForm4::Erluterung1Click()
     TabelleSetzen(Erlaeuterung);
 }
 
+// The opening replaces the list with the term alone; emptying it before would
+// only save an empty list on the way.
 void TForm4::BeispielVorbereiten()
 {
-    Form1.FunktionslisteSetzen({});
     Form1.ELExSetzen("1");
     Form1.ELEySetzen("1");
     Form1.Ex0Setzen("0");

@@ -1,6 +1,7 @@
 #include "listeditor/ListenText.h"
 
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Text.h"
 
 std::string MemoTextAusListe(const Liste& Zeilen)
 {
@@ -43,8 +44,9 @@ std::string DateiBytesAusMemoText(const std::string& MemoText)
     return bytes;
 }
 
-std::string MemoTextAusDateiBytes(const std::string& Bytes)
+std::string MemoTextAusDateiBytes(const std::string& DateiBytes)
 {
+    const std::string Bytes = textFileAsCp1252(DateiBytes);
     std::string text;
     text.reserve(Bytes.size());
     for (std::size_t i = 0; i < Bytes.size(); ++i) {

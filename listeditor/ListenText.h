@@ -22,5 +22,6 @@ OkErgebnis OkAusMemoText(const std::string& MemoText);
 // The saved file: the memo's text with CR LF for each line break, nothing more.
 std::string DateiBytesAusMemoText(const std::string& MemoText);
 
-// A read file as memo text: CR LF, CR alone and LF alone each end a line.
+// A read file as memo text: CR LF, CR alone and LF alone each end a line; a
+// file that a Linux editor saved as UTF-8 is converted.
 std::string MemoTextAusDateiBytes(const std::string& Bytes);

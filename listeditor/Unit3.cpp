@@ -121,9 +121,10 @@ void TForm3::Listebearbeiten1Click()
 void TForm3::BOkClick()
 {
     const OkErgebnis ergebnis = OkAusMemoText(MemoText());
-    Form1.FunktionslisteSetzen({});
+    // The term field first: setting the list leaves it alone, and the list is
+    // never empty on its way to the new one.
     Form1.ComboBox1TextSetzen(ergebnis.Term);
-    Form1.FunktionslisteSetzen(ergebnis.Funktionsliste);
+    Form1.BenutzerlisteSetzen(ergebnis.Funktionsliste);
     hide();
 }
 

@@ -1,5 +1,6 @@
 #include "main/ListenDatei.h"
 
+#include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 
 #include <filesystem>
@@ -60,7 +61,7 @@ std::string ListenBytes(const Liste& Zeilen)
     return bytes;
 }
 
-Liste ListeAusBytes(const std::string& Bytes) { return ZeilenTeilen(Bytes); }
+Liste ListeAusBytes(const std::string& Bytes) { return ZeilenTeilen(textFileAsCp1252(Bytes)); }
 
 ListenSpeicher::ListenSpeicher(const ListenOrte& Orte) :
     neben_{ListenDatei(Orte.Programmdatei)}, benutzer_{

@@ -21,7 +21,8 @@ std::string ListenDatei(const std::string& Programmdatei);
 // "schaubild/schaubild.ini" in the given configuration folder (XDG config home).
 std::string BenutzerListenDatei(const std::string& Konfigurationsordner);
 
-// The file's bytes for a list, and a list for the file's bytes.
+// The file's bytes for a list, and a list for the file's bytes (a file that
+// a Linux editor saved as UTF-8 is converted).
 std::string ListenBytes(const Liste& Zeilen);
 Liste ListeAusBytes(const std::string& Bytes);
 

@@ -3,6 +3,7 @@
 #include "evaluator/mathKern.h"
 #include "main/UngueltigeLaenge.h"
 #include "platform/Canvas.h"
+#include "platform/Commands.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
@@ -20,8 +21,10 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWindow>
 
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -31,7 +34,8 @@ QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString
 
 } // namespace
 
-TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
+TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
+    Ablage(Orte, Sicherungsordner)
 {
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(formFont());
@@ -39,13 +43,13 @@ TForm1::TForm1(const ListenOrte& Orte) : Speicher(Orte)
     FelderAnlegen();
     move(318, 163);
     keepOuterSize(*this, QSize(397, 98));
-    FunktionslisteSetzen(Speicher.Laden());
+    ListeAnzeigen(Ablage.Laden());
     // A message box closed while the main window is hidden behind the graph
     // would otherwise end the run; only this window's closing does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-TForm1::~TForm1() { Speicher.Speichern(Funktionsliste()); }
+TForm1::~TForm1() { ListeSichern(); }
 
 void TForm1::MenueAnlegen()
 {
@@ -161,7 +165,7 @@ void TForm1::Schaubild1Click(QObject* Sender)
 
 void TForm1::ListeErgaenzen(const std::string& S)
 {
-    FunktionslisteSetzen(ListeErgaenzt(Funktionsliste(), S));
+    ListeGeaendert(ListeErgaenzt(Funktionsliste(), S), ListenAenderung::Ergaenzt);
 }
 
 void TForm1::FormPaint()
@@ -169,7 +173,7 @@ void TForm1::FormPaint()
     const Liste Zeilen = Funktionsliste();
     const Liste Bereinigt = OhneLeereZeilen(Zeilen);
     if (Bereinigt != Zeilen)
-        FunktionslisteSetzen(Bereinigt);
+        ListeGeaendert(Bereinigt, ListenAenderung::Ergaenzt);
     if (IstLeer(ComboBox1Text()))
         ComboBox1->setEditText(Bereinigt.empty() ? QStringLiteral("1/3*x^3-3*x")
                                                  : fromCp1252(Bereinigt.front()));
@@ -206,9 +210,41 @@ void TForm1::Verschieben(int Left, int Top)
 
 Liste TForm1::Funktionsliste() const { return zeilen_; }
 
-// Every change is saved at once: a run that ends without closing the window
-// (a crash, a lost X connection) keeps its list.
 void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
+{
+    ListeGeaendert(Zeilen, ListenAenderung::VomProgramm);
+}
+
+void TForm1::BenutzerlisteSetzen(const Liste& Zeilen)
+{
+    ListeGeaendert(Zeilen, ListenAenderung::VomBenutzer);
+}
+
+// Every change is saved as soon as the command that made it has ended: a run
+// that ends without closing the window (a crash, a lost X connection) keeps
+// its list, and a list on its way to another is never saved.
+void TForm1::ListeGeaendert(const Liste& Zeilen, ListenAenderung Art)
+{
+    ListeAnzeigen(Zeilen);
+    Ablage.Geaendert(Zeilen, Art);
+    if (std::exchange(sichernAngefordert_, true))
+        return;
+    afterCommands([fenster = QPointer<TForm1>(this)] {
+        if (fenster)
+            fenster->ListeSichern();
+    });
+}
+
+void TForm1::ListeSichern()
+{
+    sichernAngefordert_ = false;
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm ortszeit{};
+    localtime_r(&jetzt, &ortszeit);
+    Ablage.Sichern(ortszeit);
+}
+
+void TForm1::ListeAnzeigen(const Liste& Zeilen)
 {
     const QString Term = ComboBox1->currentText();
     QStringList Texte;
@@ -220,7 +256,6 @@ void TForm1::FunktionslisteSetzen(const Liste& Zeilen)
     ComboBox1->addItems(Texte);
     ComboBox1->setEditText(Term);
     zeilen_ = Zeilen;
-    Speicher.Speichern(Zeilen);
 }
 
 std::string TForm1::ELExText() const { return toCp1252(ELEx->text()); }

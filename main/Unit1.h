@@ -4,7 +4,7 @@
 
 #include "main/Beispiele.h"
 #include "main/Funktionsliste.h"
-#include "main/ListenDatei.h"
+#include "main/ListenAblage.h"
 #include "plot/Hauptfenster.h"
 #include "plot/ZeichneSchaubild.h"
 
@@ -25,8 +25,9 @@ class TForm2;
 
 class TForm1 : public QMainWindow, public Hauptfenster {
 public:
-    // Loads the function list from its file.
-    explicit TForm1(const ListenOrte& Orte);
+    // Loads the function list from its file; lists that commands replace
+    // are kept in Sicherungsordner.
+    TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner);
     // Saves the function list to its file.
     ~TForm1() override;
 
@@ -108,6 +109,7 @@ public:
 
     Liste Funktionsliste() const override;
     void FunktionslisteSetzen(const Liste& Zeilen) override;
+    void BenutzerlisteSetzen(const Liste& Zeilen) override;
     void ComboBox1TextSetzen(const std::string& Text) override;
     void ELExSetzen(const std::string& Text) override;
     void ELEySetzen(const std::string& Text) override;
@@ -141,8 +143,14 @@ private:
     void HilfeVerbinden();
     void BeispielZeigen(const Beispiel& Schritte);
     void FelderAnlegen();
+    // Shows the lines as the items of ComboBox1.
+    void ListeAnzeigen(const Liste& Zeilen);
+    // Shows the changed list; it is saved once the running commands end.
+    void ListeGeaendert(const Liste& Zeilen, ListenAenderung Art);
+    void ListeSichern();
 
-    ListenSpeicher Speicher;
+    ListenAblage Ablage;
+    bool sichernAngefordert_ = false;
     // The items of ComboBox1 as they were set (only FunktionslisteSetzen sets
     // them), so reading a long list converts nothing.
     Liste zeilen_;

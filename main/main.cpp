@@ -3,7 +3,9 @@
 // window is shown, and closing it or a signal to end ends the run.
 #include "bisection/Unit4.h"
 #include "listeditor/Unit3.h"
+#include "main/Anklopfen.h"
 #include "main/GermanQtTexts.h"
+#include "main/LaufSperre.h"
 #include "main/PlatformChoice.h"
 #include "main/ProgramIcon.h"
 #include "main/Unit1.h"
@@ -34,7 +36,18 @@ int main(int argc, char** argv)
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .toStdString(),
     };
-    TForm1 Form1(Orte);
+    // One run per list file: a second start shows the first run and ends.
+    const LaufSperre Sperre(
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+            .toStdString(),
+        {ListenDatei(Orte.Programmdatei), BenutzerListenDatei(Orte.Konfigurationsordner)});
+    if (Sperre.Ergebnis() != LaufSperre::Start::Erster)
+        return Sperre.Ergebnis() == LaufSperre::Start::Angeklopft ? 0 : 1;
+    const std::string Datenordner =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .toStdString();
+    TForm1 Form1(Orte, SicherungsOrdner(Datenordner));
+    AnklopfenBeantworten(Sperre, &Form1, [&Form1] { Form1.Anzeigen(); });
     TForm2 Form2(Form1);
     Form1.Form2 = &Form2;
     TForm3 Form3(Form1);

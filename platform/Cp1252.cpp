@@ -1,30 +1,13 @@
 #include "platform/Cp1252.h"
 
-#include <array>
-
-namespace {
-
-// Code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
-// own value, as Windows maps them.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char16_t toUnicode(unsigned char byte)
-{
-    return (byte >= 0x80 && byte < 0xA0) ? kHigh[byte - 0x80] : char16_t(byte);
-}
-
-} // namespace
+#include "platform/Cp1252Text.h"
 
 QString fromCp1252(const std::string& bytes)
 {
     QString text;
     text.reserve(qsizetype(bytes.size()));
     for (unsigned char byte : bytes)
-        text.append(QChar(toUnicode(byte)));
+        text.append(QChar(char16_t(cp1252ToUnicode(byte))));
     return text;
 }
 
@@ -39,18 +22,7 @@ std::string toCp1252(const QString& text)
             ++i;
             continue;
         }
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            bytes.push_back(char(code));
-            continue;
-        }
-        char byte = '?';
-        for (size_t k = 0; k < kHigh.size(); ++k) {
-            if (kHigh[k] == code) {
-                byte = char(0x80 + k);
-                break;
-            }
-        }
-        bytes.push_back(byte);
+        bytes.push_back(unicodeToCp1252(code).value_or('?'));
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Commands.h"
 #include "platform/Cp1252.h"
 #include "platform/PlatformError.h"
 
@@ -44,6 +45,7 @@ void ShowError(const std::string& Text) { errorShower()(Text); }
 
 void runCommand(const std::function<void()>& Command)
 {
+    const CommandScope scope;
     try {
         Command();
     } catch (const PlatformError& Fehler) {

@@ -18,6 +18,7 @@ void ShowError(const std::string& Text);
 
 // Runs a command (an event handler's body); a PlatformError ends it where it
 // is raised and is shown in the error box. What the command did before stays.
+// What is due after commands (platform/Commands.h) runs when the outermost ends.
 void runCommand(const std::function<void()>& Command);
 
 // Replaces how messages and errors are shown (tests record them instead); returns the

@@ -21,7 +21,11 @@ public:
 
     // The items of ComboBox1; setting them leaves the term field's text alone.
     virtual Liste Funktionsliste() const = 0;
+    // A list of the program's own (an example's, the bisection tool's).
     virtual void FunktionslisteSetzen(const Liste& Zeilen) = 0;
+    // The lines the user wrote in the list editor: a later command that
+    // replaces them keeps them first.
+    virtual void BenutzerlisteSetzen(const Liste& Zeilen) = 0;
     // The term field's text (read through ComboBox1Text).
     virtual void ComboBox1TextSetzen(const std::string& Text) = 0;
 

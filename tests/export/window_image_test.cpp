@@ -32,7 +32,8 @@ struct Drawing {
 QImage windowImage(const Drawing& d)
 {
     QTemporaryDir folder;
-    TForm1 form1({(folder.path() + "/schaubild").toStdString(), folder.path().toStdString()});
+    TForm1 form1({(folder.path() + "/schaubild").toStdString(), folder.path().toStdString()},
+                 (folder.path() + "/daten").toStdString());
     TForm2 form2(form1);
     form1.Form2 = &form2;
     form2.resize(d.width, d.height);

@@ -205,9 +205,13 @@ TEST_F(Listeneditor, OkWritesTheNonBlankLinesBackAndHides)
         form1.Term = "alt";
         oeffnen(c.vorher);
         tippen(c.getippt);
+        form1.gesetzt.clear();
         klick(form3->BOk);
         EXPECT_EQ(form1.Zeilen, c.liste) << c.getippt;
         EXPECT_EQ(form1.Term, c.term) << c.getippt;
+        // Set once, as the user's: never empty on the way.
+        EXPECT_EQ(form1.gesetzt, (std::vector<FakeHauptfenster::Gesetzt>{{c.liste, true}}))
+            << c.getippt;
         EXPECT_FALSE(form3->isVisible());
     }
     EXPECT_TRUE(form1.drawings.empty()) << "OK draws nothing";

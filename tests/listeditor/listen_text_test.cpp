@@ -91,6 +91,15 @@ TEST(DateiBytes, AReadFileGivesTheListOfItsLines)
     EXPECT_EQ(OkAusMemoText(MemoTextAusDateiBytes("x\r\ny")).Funktionsliste, (Liste{"x", "y"}));
 }
 
+TEST(DateiBytes, AFileSavedAsUtf8IsReadAsWindows1252)
+{
+    EXPECT_EQ(MemoTextAusDateiBytes("3\xC2\xB7x\ngr\xC3\xB6\xC3\x9F"
+                                    "er\n"),
+              "3\xB7x\ngr\xF6\xDF"
+              "er\n");
+    EXPECT_EQ(MemoTextAusDateiBytes("3\xB7x\r\n"), "3\xB7x\n");
+}
+
 TEST(DruckAuftraege, OneJobPerDisplayLineThenAFormFeed)
 {
     struct Case {

@@ -72,7 +72,7 @@ protected:
     // Creates the windows as the start-up does, without showing them.
     void erstellen(bool aufzeichnen = true)
     {
-        form1 = std::make_unique<TForm1>(orte);
+        form1 = std::make_unique<TForm1>(orte, sicherungsordner());
         form2 = std::make_unique<TForm2>(*form1);
         form1->Form2 = form2.get();
         if (aufzeichnen) {
@@ -97,6 +97,12 @@ protected:
         form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
         QCoreApplication::processEvents();
+    }
+
+    // Where the lists that commands replaced are kept.
+    std::string sicherungsordner() const
+    {
+        return ordner.path().toStdString() + "/daten/schaubild";
     }
 
     void setzeTerm(const char* term) { form1->ComboBox1->setEditText(QString::fromUtf8(term)); }

@@ -138,6 +138,17 @@ TEST(ListeAusBytes, ReadsEveryLineEndAndALastLineWithoutOne)
     EXPECT_EQ(ListeAusBytes(""), Liste{});
 }
 
+TEST(ListeAusBytes, ReadsAListFileSavedAsUtf8AsWindows1252)
+{
+    EXPECT_EQ(ListeAusBytes("\xEF\xBB\xBF"
+                            "3\xC2\xB7x\ngr\xC3\xB6\xC3\x9F"
+                            "er\n"),
+              (Liste{"3\xB7x",
+                     "gr\xF6\xDF"
+                     "er"}));
+    EXPECT_EQ(ListeAusBytes("3\xB7x\r\nGau\xDF\r\n"), (Liste{"3\xB7x", "Gau\xDF"}));
+}
+
 TEST_F(ListenDateiOrte, SavedListComesBackLineForLine)
 {
     const Liste zeilen{"x^2", "Kreis  1,5 0 1/10 clred", "-1/x [-6,5;-1]", "Gau\xDF", " x "};

@@ -156,3 +156,42 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
               (std::vector<std::string>{"schaubild", "schaubild.ini"}));
     EXPECT_TRUE(eintraege(benutzerOrdner()).empty());
 }
+
+// A main thread that never returns to the event loop cannot end the run the
+// normal way; the signal still ends it within 5 s, and the list saved after
+// the last command is on disk.
+TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
+{
+    const fs::path ausgabe = wurzel / "ausgabe";
+    pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
+        if (!std::freopen(ausgabe.c_str(), "w", stdout))
+            ::_exit(126);
+        ::execl(BLOCKIERTER_LAUF, BLOCKIERTER_LAUF, programm().c_str(),
+                (wurzel / "konfiguration").c_str(), (wurzel / "daten").c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_TRUE(warteBis([&] { return bytesVon(ausgabe) == "blockiert\n"; }))
+        << "the run did not block";
+    EXPECT_EQ(bytesVon(liste()), "x^2\r\n");
+    const auto gesendet = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    int status = -1;
+    while (::waitpid(pid, &status, WNOHANG) == 0 &&
+           std::chrono::steady_clock::now() - gesendet < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto dauer = std::chrono::steady_clock::now() - gesendet;
+    ASSERT_NE(status, -1) << "still running 10 s after the signal";
+    pid = -1;
+    EXPECT_LT(dauer, std::chrono::seconds(5));
+    ASSERT_TRUE(WIFEXITED(status))
+        << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(bytesVon(liste()), "x^2\r\n");
+    EXPECT_EQ(eintraege(wurzel / "programm"),
+              (std::vector<std::string>{"schaubild", "schaubild.ini"}));
+}

@@ -36,7 +36,16 @@ public:
         merge(S);
     }
     Liste Funktionsliste() const override { return Zeilen; }
-    void FunktionslisteSetzen(const Liste& Neu) override { Zeilen = Neu; }
+    void FunktionslisteSetzen(const Liste& Neu) override
+    {
+        Zeilen = Neu;
+        gesetzt.push_back({Neu, false});
+    }
+    void BenutzerlisteSetzen(const Liste& Neu) override
+    {
+        Zeilen = Neu;
+        gesetzt.push_back({Neu, true});
+    }
     void ComboBox1TextSetzen(const std::string& Text) override { Term = Text; }
     void ELExSetzen(const std::string& Text) override { ELEx = Text; }
     void ELEySetzen(const std::string& Text) override { ELEy = Text; }
@@ -78,6 +87,13 @@ public:
     std::string ComboBox1Text() const override { return Term; }
 
     Liste Zeilen;
+    // Every list set as a whole, and whether as the user's.
+    struct Gesetzt {
+        Liste Zeilen;
+        bool VomBenutzer;
+        bool operator==(const Gesetzt&) const = default;
+    };
+    std::vector<Gesetzt> gesetzt;
     std::string Term;
     std::string ELEx = "1";
     std::string ELEy = "1";

@@ -1,0 +1,42 @@
+#pragma once
+// One run per list file. A run may read and write two list files (beside the
+// program and the user's, see ListenDatei.h), so it locks both: two runs that
+// share either file could overwrite each other's list. A later start that
+// finds a file locked knocks at the run that holds it, which shows its main
+// window, and ends. The locks and the sockets lie in the user's runtime
+// folder, named after a hash of each file's canonical path; the kernel
+// releases a lock when its run ends, also by a crash. Where the runtime
+// folder cannot hold a lock, a run goes on without it.
+
+#include <string>
+#include <vector>
+
+// "schaubild-<hash>", the lock being that name + ".lock", the socket + ".sock".
+std::string SperrName(const std::string& Laufzeitordner, const std::string& Listendatei);
+
+class LaufSperre {
+public:
+    enum class Start {
+        Erster,       // holds every lock: this run goes on
+        Angeklopft,   // another run has been asked to show itself
+        Unerreichbar, // another run holds a lock but does not answer
+    };
+
+    LaufSperre(const std::string& Laufzeitordner, const std::vector<std::string>& Listendateien);
+    ~LaufSperre();
+    LaufSperre(const LaufSperre&) = delete;
+    LaufSperre& operator=(const LaufSperre&) = delete;
+
+    Start Ergebnis() const { return ergebnis_; }
+    // The listening sockets of the first run; a knock is a wish to be shown.
+    const std::vector<int>& Tueren() const { return tueren_; }
+
+private:
+    bool Versuchen(const std::vector<std::string>& Namen);
+    void Freigeben();
+
+    Start ergebnis_ = Start::Unerreichbar;
+    std::vector<int> sperren_;
+    std::vector<int> tueren_;
+    std::vector<std::string> sockets_;
+};

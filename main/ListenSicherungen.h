@@ -1,0 +1,35 @@
+#pragma once
+// Lists that a command replaced, kept in a folder of the user's own as text
+// files that "Einlesen" of the list editor reads back: one list line per
+// line, CR LF, Windows-1252, named after the local time of keeping, for
+// example "Liste 2026-12-17 08-15-00.txt". The newest 20 stay.
+
+#include "plot/Liste.h"
+
+#include <ctime>
+#include <string>
+
+// "schaubild" in the given data folder (XDG data home).
+std::string SicherungsOrdner(const std::string& Datenordner);
+
+// The name of a kept list; Nummer 1 gives none, 2 to 99 tell lists of the
+// same second apart ("_02" and on: "_" sorts after ".", so the names sort by
+// age).
+std::string SicherungsName(const std::tm& Ortszeit, int Nummer);
+bool IstSicherungsName(const std::string& Name);
+
+class ListenSicherungen {
+public:
+    static constexpr std::size_t Hoechstens = 20;
+
+    explicit ListenSicherungen(std::string Ordner);
+
+    // Writes the list under a new name of the time, then removes the oldest
+    // kept lists beyond Hoechstens. Errors are swallowed: nothing is kept.
+    void Behalten(const Liste& Zeilen, const std::tm& Ortszeit);
+
+private:
+    void Aufraeumen();
+
+    std::string ordner_;
+};

@@ -1,0 +1,87 @@
+#include "platform/Cp1252Text.h"
+
+#include <array>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
+// own value, as Windows maps them.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The character that starts at `i`, strictly by the rules of UTF-8 (no
+// overlong forms, no surrogates, nothing beyond U+10FFFF); `i` moves past it.
+std::optional<char32_t> nextUtf8(const std::string& bytes, std::size_t& i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, smallest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (bytes.size() - i < length)
+        return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[i + k]);
+        if (!isContinuation(next))
+            return std::nullopt;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    i += length;
+    return code;
+}
+
+} // namespace
+
+char32_t cp1252ToUnicode(unsigned char byte)
+{
+    return (byte >= 0x80 && byte < 0xA0) ? kHigh[byte - 0x80] : char32_t(byte);
+}
+
+std::optional<char> unicodeToCp1252(char32_t code)
+{
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return char(code);
+    for (std::size_t k = 0; k < kHigh.size(); ++k) {
+        if (kHigh[k] == code)
+            return char(0x80 + k);
+    }
+    return std::nullopt;
+}
+
+std::string textFileAsCp1252(const std::string& bytes)
+{
+    const bool marked = bytes.starts_with(kByteOrderMark);
+    std::string converted;
+    converted.reserve(bytes.size());
+    bool multiByte = false;
+    for (std::size_t i = marked ? 3 : 0; i < bytes.size();) {
+        const std::size_t start = i;
+        const std::optional<char32_t> code = nextUtf8(bytes, i);
+        const std::optional<char> byte = code ? unicodeToCp1252(*code) : std::nullopt;
+        if (!byte)
+            return bytes;
+        multiByte = multiByte || i - start > 1;
+        converted.push_back(*byte);
+    }
+    return marked || multiByte ? converted : bytes;
+}
