@@ -2,6 +2,7 @@
 
 #include "evaluator/mathKern.h"
 #include "platform/Controls.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PainterCanvas.h"
 #include "platform/Zwischenablage.h"
@@ -30,6 +31,7 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
     Form1(Hauptfenster1)
 {
     setWindowTitle(QStringLiteral("Schaubild"));
+    setFont(formFont());
     // The run ends with the main window, even while the graph is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette farben = palette();
