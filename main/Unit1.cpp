@@ -8,6 +8,7 @@
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/PlatformError.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
@@ -151,14 +152,22 @@ void TForm1::FelderAnlegen()
 
 void TForm1::Schaubild1Click(QObject* Sender)
 {
-    Form2->SchaubildVorbereiten(clBlack);
-    for (const ZeichenSchritt& Schritt :
-         Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
-                      CBAbleitung->isChecked(), false))
-        Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                                 Schritt.ErsteListenzeile && !Schritt.Ableitung ? ErsteZeileFarbe
-                                                                                : clBlack,
-                                 ProEinheitBildschirm, false);
+    try {
+        Form2->SchaubildVorbereiten(clBlack);
+        for (const ZeichenSchritt& Schritt :
+             Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
+                          CBAbleitung->isChecked(), false))
+            Form2->SchaubildZeichnen(
+                Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
+                Schritt.ErsteListenzeile && !Schritt.Ableitung ? ErsteZeileFarbe : clBlack,
+                ProEinheitBildschirm, false);
+    } catch (const PlatformError&) {
+        // A drawing that an error ends gives the main window back as one
+        // that finished does, once the error has been read.
+        if (Sender == nullptr)
+            afterErrorBox([this] { Anzeigen(); });
+        throw;
+    }
     if (Sender == nullptr)
         Anzeigen();
 }

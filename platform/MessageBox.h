@@ -20,6 +20,10 @@ void ShowError(const std::string& Text);
 // is raised and is shown in the error box. What the command did before stays.
 void runCommand(const std::function<void()>& Command);
 
+// Runs Action once the error box of the running command has been closed; a
+// step on the way out of a command that an error ends.
+void afterErrorBox(std::function<void()> Action);
+
 // Replaces how messages and errors are shown (tests record them instead); returns the
 // way used until now.
 using MessageShower = std::function<void(const std::string& Text)>;
