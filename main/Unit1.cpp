@@ -9,9 +9,11 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
+#include "platform/WindowManager.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -198,12 +200,33 @@ void TForm1::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
+// Hidden and shown again within one command, the window would race the window
+// manager's handling of the hiding; so each change waits for it. A command
+// started in another window of the program leaves the keyboard focus there.
 void TForm1::Anzeigen()
 {
+    const QWidget* Aktiv = QApplication::activeWindow();
+    const bool FokusLassen = Aktiv && Aktiv != this;
+    // Withdrawn by the window manager while Qt still takes it as shown.
+    if (isVisible() && !isViewable(*this))
+        hide();
+    if (!isVisible())
+        waitUntilWithdrawn(*this);
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Read by Qt's X plugin at every showing (the widget attribute only when
+    // the window is made): the window manager is asked not to focus it.
+    if (windowHandle())
+        windowHandle()->setProperty("_q_showWithoutActivating", FokusLassen);
     show();
+    // Window managers raise a window that is clicked on; as the graph's
+    // companion the main window is raised with it and stays in front. (Qt
+    // clears the hint when it shows a window.)
+    if (Form2)
+        keepInFrontOf(*this, *Form2);
+    waitUntilViewable(*this);
     raise();
-    activateWindow();
+    if (!FokusLassen)
+        activateWindow();
 }
 
 // Until the window manager has framed a window it has just been asked to show,
@@ -253,8 +276,14 @@ void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked);
 bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
 void TForm1::Verbergen() { hide(); }
-// A minimised window is not seen: a click on the graph brings it back.
-bool TForm1::Sichtbar() const { return isVisible() && !isMinimized(); }
+// What the user sees: a minimised window, one the window manager has taken
+// off the screen and one under the graph window are not seen, and a click on
+// the graph brings them back.
+bool TForm1::Sichtbar() const
+{
+    return isVisible() && !isMinimized() && isViewable(*this) &&
+        !(Form2 && liesBelow(*this, *Form2));
+}
 
 std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
 
