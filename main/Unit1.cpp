@@ -218,11 +218,6 @@ void TForm1::Anzeigen()
     if (windowHandle())
         windowHandle()->setProperty("_q_showWithoutActivating", FokusLassen);
     show();
-    // Window managers raise a window that is clicked on; as the graph's
-    // companion the main window is raised with it and stays in front. (Qt
-    // clears the hint when it shows a window.)
-    if (Form2)
-        keepInFrontOf(*this, *Form2);
     waitUntilViewable(*this);
     raise();
     if (!FokusLassen)
@@ -276,14 +271,9 @@ void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked);
 bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
 void TForm1::Verbergen() { hide(); }
-// What the user sees: a minimised window, one the window manager has taken
-// off the screen and one under the graph window are not seen, and a click on
-// the graph brings them back.
-bool TForm1::Sichtbar() const
-{
-    return isVisible() && !isMinimized() && isViewable(*this) &&
-        !(Form2 && liesBelow(*this, *Form2));
-}
+// What the user sees: a minimised window and one the window manager has
+// taken off the screen are not seen, and a click on the graph brings them back.
+bool TForm1::Sichtbar() const { return isVisible() && !isMinimized() && isViewable(*this); }
 
 std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
 
@@ -299,6 +289,15 @@ void TForm1::ELEyKeyDown()
 {
     if (!UngueltigeLaenge(ELEyText()))
         Schaubild1Click(nullptr);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // Clicks on the graph while a message box was open made the window
+    // manager raise the graph over this window: it comes back in front.
+    if (event->type() == QEvent::WindowUnblocked && isVisible())
+        raise();
+    return QMainWindow::event(event);
 }
 
 // Enter is key code 13 whatever modifiers are held; the key still reaches

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -64,21 +63,6 @@ void waitFor(const std::function<bool()>& done)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// The child of the root window that holds w: the window manager's frame, or
-// w itself when it has none.
-xcb_window_t frame(xcb_connection_t* c, xcb_window_t w)
-{
-    for (;;) {
-        const Reply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
-        if (!tree)
-            return 0;
-        if (tree->parent == tree->root)
-            return w;
-        w = tree->parent;
-    }
-}
-
 } // namespace
 
 void waitUntilWithdrawn(const QWidget& window)
@@ -104,38 +88,4 @@ bool isViewable(const QWidget& window)
     if (!c || !w)
         return window.isVisible();
     return viewable(c, w);
-}
-
-bool liesBelow(const QWidget& window, const QWidget& other)
-{
-    xcb_connection_t* c = connection();
-    const xcb_window_t w = xWindow(window);
-    const xcb_window_t o = xWindow(other);
-    if (!c || !w || !o)
-        return false;
-    const xcb_window_t below = frame(c, w);
-    const xcb_window_t above = frame(c, o);
-    const Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(c, xcb_query_tree(c, below), nullptr));
-    if (!tree)
-        return false;
-    const Reply<xcb_query_tree_reply_t> root(
-        xcb_query_tree_reply(c, xcb_query_tree(c, tree->root), nullptr));
-    if (!root)
-        return false;
-    // The root's children come bottom first.
-    const xcb_window_t* children = xcb_query_tree_children(root.get());
-    const xcb_window_t* end = children + xcb_query_tree_children_length(root.get());
-    const xcb_window_t* first = std::find(children, end, below);
-    return first != end && std::find(first, end, above) != end;
-}
-
-void keepInFrontOf(const QWidget& window, const QWidget& other)
-{
-    xcb_connection_t* c = connection();
-    const xcb_window_t w = xWindow(window);
-    const xcb_window_t o = xWindow(other);
-    if (c && w && o)
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                            32, 1, &o);
 }

@@ -15,10 +15,3 @@ void waitUntilViewable(const QWidget& window);
 
 // Whether the X server shows the window: mapped, with its frame.
 bool isViewable(const QWidget& window);
-
-// Whether the window's frame lies below the other window's frame.
-bool liesBelow(const QWidget& window, const QWidget& other);
-
-// Asks the window manager to keep the window in front of the other one and
-// to raise it with it (as a companion of it: WM_TRANSIENT_FOR).
-void keepInFrontOf(const QWidget& window, const QWidget& other);

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTimer>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -152,9 +153,11 @@ TEST_F(Desktop, AfterExample4TheMainWindowIsOnTheScreen)
     }
 }
 
-// What counts is what the user sees: a main window under the graph or taken
-// off the screen is hidden, and a click on the graph brings it back on top.
-TEST_F(Desktop, AClickOnTheGraphShowsAMainWindowTheUserDoesNotSee)
+// A click on the graph goes by what the user sees: the window manager
+// raises the graph on every press, so a click hides a main window in front
+// and shows one taken off the screen; and one that clicks on the graph
+// buried while a message box was open is in front again once it is closed.
+TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
 {
     starten();
     setzeTerm("x");
@@ -163,35 +166,32 @@ TEST_F(Desktop, AClickOnTheGraphShowsAMainWindowTheUserDoesNotSee)
     ASSERT_TRUE(zuSehen(*form1));
     ASSERT_TRUE(daruber(*form1, *form2));
 
-    // A click on the graph leaves it in front: the window manager raises it
-    // with the graph.
-    xdotool({"mousemove", "900", "700", "mousedown", "1"});
-    setzenLassen();
-    EXPECT_TRUE(daruber(*form1, *form2));
-    xdotool({"mouseup", "1"});
+    xdotool({"mousemove", "900", "700", "click", "1"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }));
     xdotool({"click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }));
-
-    // A window manager that raises the graph over it nevertheless.
-    xcb_delete_property(verbindung(), xFenster(*form1), XCB_ATOM_WM_TRANSIENT_FOR);
-    setzenLassen();
-    form2->raise();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daruber(*form2, *form1); }));
-    xdotool({"mousemove", "900", "700", "click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }));
-    EXPECT_TRUE(zuSehen(*form1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1) && daruber(*form1, *form2); }));
 
     // Taken off the screen behind the program's back.
     xdotool({"windowunmap", "--sync", QString::number(form1->winId())});
     ASSERT_FALSE(zuSehen(*form1));
-    xdotool({"mousemove", "900", "700", "click", "1"});
+    xdotool({"click", "1"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }));
-
-    // Seen, the next click hides it.
     setzenLassen();
-    xdotool({"mousemove", "900", "700", "click", "1"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }));
+
+    // Clicks on the graph while a message box is open.
+    replaceMessageShower(vorigeMeldung);
+    bool geklickt = false;
+    QTimer::singleShot(300, [&] {
+        xdotool({"mousemove", "900", "700", "click", "1"});
+        geklickt = QTest::qWaitFor([&] { return daruber(*form2, *form1); });
+        QApplication::activeModalWidget()->close();
+    });
+    ShowMessage("Hinweis");
+    ASSERT_TRUE(geklickt) << "the graph was not raised over the main window";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }))
+        << "in front again after the box";
+    xdotool({"click", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); })) << "seen, the click hides it";
 }
 
 TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
