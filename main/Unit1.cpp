@@ -205,8 +205,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 // started in another window of the program leaves the keyboard focus there.
 void TForm1::Anzeigen()
 {
+    // Right after a message box no window is active yet: the focus goes back
+    // where it was when the window was hidden.
     const QWidget* Aktiv = QApplication::activeWindow();
-    const bool FokusLassen = Aktiv && Aktiv != this;
+    const bool FokusLassen = Aktiv ? Aktiv != this : fokusAnderswo_;
     // Withdrawn by the window manager while Qt still takes it as shown.
     if (isVisible() && !isViewable(*this))
         hide();
@@ -270,7 +272,12 @@ bool TForm1::CBAbleitungChecked() const { return CBAbleitung->isChecked(); }
 void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked); }
 bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
-void TForm1::Verbergen() { hide(); }
+void TForm1::Verbergen()
+{
+    if (const QWidget* Aktiv = QApplication::activeWindow(); Aktiv && isVisible())
+        fokusAnderswo_ = Aktiv != this;
+    hide();
+}
 // What the user sees: a minimised window and one the window manager has
 // taken off the screen are not seen, and a click on the graph brings them back.
 bool TForm1::Sichtbar() const { return isVisible() && !isMinimized() && isViewable(*this); }

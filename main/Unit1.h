@@ -159,6 +159,9 @@ private:
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;
+    // Another window of the program had the keyboard focus when this one was
+    // last hidden.
+    bool fokusAnderswo_ = false;
     // The frame the window's size was last fitted to; none at first.
     QMargins rahmenBeachtet_;
 };
