@@ -33,29 +33,17 @@ struct Platz {
     QRect Raum;
 };
 
-Platz platzImKnopf(const QPushButton& knopf)
+// The caption where the style puts it within the sub-element it gives it.
+Platz platzNachStil(const QAbstractButton& knopf, QStyle::SubElement inhalt,
+                    Qt::Alignment ausrichtung)
 {
     QStyleOptionButton option;
     option.initFrom(&knopf);
     option.text = knopf.text();
-    const QRect inhalt =
-        knopf.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &knopf);
+    const QRect raum = knopf.style()->subElementRect(inhalt, &option, &knopf);
     const QSize text = knopf.fontMetrics().size(Qt::TextShowMnemonic, knopf.text());
-    return {QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, text, inhalt),
-            inhalt & sichtbar(knopf)};
-}
-
-Platz platzImKaestchen(const QCheckBox& kaestchen)
-{
-    QStyleOptionButton option;
-    option.initFrom(&kaestchen);
-    option.text = kaestchen.text();
-    const QRect inhalt =
-        kaestchen.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &kaestchen);
-    const QSize text = kaestchen.fontMetrics().size(Qt::TextShowMnemonic, kaestchen.text());
-    return {QStyle::alignedRect(kaestchen.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, text,
-                                inhalt),
-            inhalt & sichtbar(kaestchen)};
+    return {QStyle::alignedRect(knopf.layoutDirection(), ausrichtung, text, raum),
+            raum & sichtbar(knopf)};
 }
 
 // A label ends where the next control of its row begins, which covers it.
@@ -77,9 +65,10 @@ Platz platzDesLabels(const QLabel& label)
 Platz platz(const QWidget& w)
 {
     if (const auto* knopf = qobject_cast<const QPushButton*>(&w))
-        return platzImKnopf(*knopf);
+        return platzNachStil(*knopf, QStyle::SE_PushButtonContents, Qt::AlignCenter);
     if (const auto* kaestchen = qobject_cast<const QCheckBox*>(&w))
-        return platzImKaestchen(*kaestchen);
+        return platzNachStil(*kaestchen, QStyle::SE_CheckBoxContents,
+                             Qt::AlignLeft | Qt::AlignVCenter);
     return platzDesLabels(*qobject_cast<const QLabel*>(&w));
 }
 
