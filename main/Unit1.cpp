@@ -10,9 +10,12 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/OuterSize.h"
+#include "platform/PlatformError.h"
+#include "platform/WindowManager.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,7 +31,6 @@
 #include <utility>
 
 namespace {
-
 
 QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
 
@@ -153,12 +155,20 @@ void TForm1::FelderAnlegen()
 
 void TForm1::Schaubild1Click(QObject* Sender)
 {
-    Form2->SchaubildVorbereiten(clBlack);
-    for (const ZeichenSchritt& Schritt :
-         Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
-                      CBAbleitung->isChecked(), false))
-        Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                                 BildschirmFarbe(Schritt), ProEinheitBildschirm, false);
+    try {
+        Form2->SchaubildVorbereiten(clBlack);
+        for (const ZeichenSchritt& Schritt :
+             Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
+                          CBAbleitung->isChecked(), false))
+            Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
+                                     BildschirmFarbe(Schritt), ProEinheitBildschirm, false);
+    } catch (const PlatformError&) {
+        // A drawing that an error ends gives the main window back as one
+        // that finished does, once the error has been read.
+        if (Sender == nullptr)
+            afterErrorBox([this] { Anzeigen(); });
+        throw;
+    }
     if (Sender == nullptr)
         Anzeigen();
 }
@@ -189,12 +199,30 @@ void TForm1::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
+// Hidden and shown again within one command, the window would race the window
+// manager's handling of the hiding; so each change waits for it. A command
+// started in another window of the program leaves the keyboard focus there.
 void TForm1::Anzeigen()
 {
+    // Right after a message box no window is active yet: the focus goes back
+    // where it was when the window was hidden.
+    const QWidget* Aktiv = QApplication::activeWindow();
+    const bool FokusLassen = Aktiv ? Aktiv != this : fokusAnderswo_;
+    // Withdrawn by the window manager while Qt still takes it as shown.
+    if (isVisible() && !isViewable(*this))
+        hide();
+    if (!isVisible())
+        waitUntilWithdrawn(*this);
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    // Read by Qt's X plugin at every showing (the widget attribute only when
+    // the window is made): the window manager is asked not to focus it.
+    if (windowHandle())
+        windowHandle()->setProperty("_q_showWithoutActivating", FokusLassen);
     show();
+    waitUntilViewable(*this);
     raise();
-    activateWindow();
+    if (!FokusLassen)
+        activateWindow();
 }
 
 // Until the window manager has framed a window it has just been asked to show,
@@ -274,9 +302,15 @@ bool TForm1::CBAbleitungChecked() const { return CBAbleitung->isChecked(); }
 void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked); }
 bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
-void TForm1::Verbergen() { hide(); }
-// A minimised window is not seen: a click on the graph brings it back.
-bool TForm1::Sichtbar() const { return isVisible() && !isMinimized(); }
+void TForm1::Verbergen()
+{
+    if (const QWidget* Aktiv = QApplication::activeWindow(); Aktiv && isVisible())
+        fokusAnderswo_ = Aktiv != this;
+    hide();
+}
+// What the user sees: a minimised window and one the window manager has
+// taken off the screen are not seen, and a click on the graph brings them back.
+bool TForm1::Sichtbar() const { return isVisible() && !isMinimized() && isViewable(*this); }
 
 std::string TForm1::ComboBox1Text() const { return toCp1252(ComboBox1->currentText()); }
 
@@ -292,6 +326,15 @@ void TForm1::ELEyKeyDown()
 {
     if (!UngueltigeLaenge(ELEyText()))
         Schaubild1Click(nullptr);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // Clicks on the graph while a message box was open made the window
+    // manager raise the graph over this window: it comes back in front.
+    if (event->type() == QEvent::WindowUnblocked && isVisible())
+        raise();
+    return QMainWindow::event(event);
 }
 
 // Enter is key code 13 whatever modifiers are held; the key still reaches

@@ -131,6 +131,7 @@ public:
     std::string ComboBox1Text() const override;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -164,4 +165,7 @@ private:
     bool zeichnenBeobachtet_ = false;
     // A place asked for before the window manager framed the window.
     std::optional<QPoint> ortNachRahmen_;
+    // Another window of the program had the keyboard focus when this one was
+    // last hidden.
+    bool fokusAnderswo_ = false;
 };

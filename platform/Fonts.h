@@ -1,12 +1,13 @@
 #pragma once
-// The designed faces, by faces with their metrics (Liberation Sans for Arial
-// and MS Sans Serif, Liberation Mono for Courier New), so that captions and
+// The faces of the windows, chosen from Debian's fonts so that captions and
 // text fit their designed places.
 
 #include <QFont>
 
-// The forms' face: MS Sans Serif, 8 pt.
+// The forms' face: Liberation Sans at 10 pixels, as wide as the face the
+// forms were designed with, so every caption fits its control.
 QFont formFont();
 
-// Courier New at the given pixel size: fixed pitch, so columns line up.
+// Courier New at the given pixel size (Liberation Mono has its metrics):
+// fixed pitch, so columns line up.
 QFont courierNewFont(int pixelSize);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,12 @@ MessageShower& errorShower()
     return current;
 }
 
+std::vector<std::function<void()>>& afterError()
+{
+    static std::vector<std::function<void()>> actions;
+    return actions;
+}
+
 } // namespace
 
 void ShowMessage(const std::string& Text) { shower()(Text); }
@@ -50,8 +57,12 @@ void runCommand(const std::function<void()>& Command)
         Command();
     } catch (const PlatformError& Fehler) {
         ShowError(Fehler.what());
+        for (const auto& Action : std::exchange(afterError(), {}))
+            Action();
     }
 }
+
+void afterErrorBox(std::function<void()> Action) { afterError().push_back(std::move(Action)); }
 
 QString MessageBoxText(const std::string& Text)
 {

@@ -21,6 +21,10 @@ void ShowError(const std::string& Text);
 // What is due after commands (platform/Commands.h) runs when the outermost ends.
 void runCommand(const std::function<void()>& Command);
 
+// Runs Action once the error box of the running command has been closed; a
+// step on the way out of a command that an error ends.
+void afterErrorBox(std::function<void()> Action);
+
 // Replaces how messages and errors are shown (tests record them instead); returns the
 // way used until now.
 using MessageShower = std::function<void(const std::string& Text)>;

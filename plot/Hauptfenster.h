@@ -43,7 +43,8 @@ public:
     // Shows the window in front of the graph window, restored if minimised.
     virtual void Anzeigen() = 0;
     virtual void Verbergen() = 0;
-    // Shown and not minimised.
+    // Seen by the user: shown, not minimised, and on the screen as the window
+    // system has it.
     virtual bool Sichtbar() const = 0;
     // Puts the window's frame at (Left, Top), also while it is being shown.
     virtual void Verschieben(int Left, int Top) = 0;

@@ -3,6 +3,7 @@
 #include "evaluator/mathKern.h"
 #include "platform/Controls.h"
 #include "platform/DeviceImage.h"
+#include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
@@ -29,6 +30,7 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
     Form1(Hauptfenster1)
 {
     setWindowTitle(QStringLiteral("Schaubild"));
+    setFont(formFont());
     // The run ends with the main window, even while the graph is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette farben = palette();

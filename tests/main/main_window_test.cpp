@@ -366,11 +366,17 @@ TEST_F(Fenster, MenuEntrySchaubildLeavesTheMainWindowHidden)
 }
 
 // An overflow in the plot routine ends the drawing with the error box, from
-// every trigger of the main window; the grid drawn before it stays.
+// every trigger of the main window; the grid drawn before it stays, and once
+// the box is closed the main window is back as after a finished drawing.
 TEST_F(Fenster, OverflowWhileDrawingShowsTheErrorBoxAndKeepsWhatWasDrawn)
 {
     erstellen(false);
     zeigen();
+    std::vector<bool> sichtbarImFehlerfenster;
+    replaceErrorShower([&](const std::string& t) {
+        fehler.push_back(t);
+        sichtbarImFehlerfenster.push_back(form1->isVisible());
+    });
     // 1.1e4932 / (1/2) lies beyond the extended range.
     form1->ELEx->setText("2");
     form1->ELEy->setText("2");
@@ -394,15 +400,28 @@ TEST_F(Fenster, OverflowWhileDrawingShowsTheErrorBoxAndKeepsWhatWasDrawn)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.ausloeser);
         fehler.clear();
+        sichtbarImFehlerfenster.clear();
         form2->Image1->Picture.fill(Qt::red);
         form1->show();
         f.tun();
         EXPECT_EQ(fehler, std::vector<std::string>{GleitkommaueberlaufText});
+        EXPECT_EQ(sichtbarImFehlerfenster, std::vector<bool>{false}) << "hidden behind the box";
+        EXPECT_TRUE(form1->isVisible()) << "back after the box";
         EXPECT_EQ(term(), "1,1e4932");
         const QImage& bild = form2->Image1->Picture;
         EXPECT_EQ(bild.pixel(100, 100), qRgb(0, 0, 0)) << "the image was cleared";
         EXPECT_EQ(bild.pixel(300, 384), f.achse) << "the x-axis stays";
     }
+}
+
+TEST_F(Fenster, OverflowAfterTheMenuEntrySchaubildLeavesTheMainWindowHidden)
+{
+    erstellen();
+    zeigen();
+    form2->PlotRoutine = [](auto&&...) { Gleitkommaueberlauf(); };
+    form1->Schaubild1->trigger();
+    EXPECT_EQ(fehler, std::vector<std::string>{GleitkommaueberlaufText});
+    EXPECT_FALSE(form1->isVisible());
 }
 
 TEST_F(Fenster, AlleDrawsEveryListLineFirstInLightBlue)

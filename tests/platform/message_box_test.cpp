@@ -68,3 +68,17 @@ TEST(RunCommand, APlatformErrorEndsTheCommandAndShowsInTheErrorBox)
                                        "berlauf"});
     EXPECT_TRUE(meldungen.empty());
 }
+
+TEST(RunCommand, StepsOnTheWayOutRunOnceAfterTheErrorBox)
+{
+    std::vector<std::string> ablauf;
+    const MessageShower vorher =
+        replaceErrorShower([&](const std::string&) { ablauf.push_back("box"); });
+    runCommand([&] {
+        afterErrorBox([&] { ablauf.push_back("zeigen"); });
+        Gleitkommaueberlauf();
+    });
+    runCommand([&] { Gleitkommaueberlauf(); });
+    replaceErrorShower(vorher);
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"box", "zeigen", "box"}));
+}

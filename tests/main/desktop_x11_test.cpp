@@ -1,0 +1,249 @@
+// The main window and the bisection window under a window manager on a real
+// X server: whether the main window is on the screen is asked of the server,
+// and the keys come through the server to whichever window has the focus.
+#include "Fenster.h"
+#include "bisection/Unit4.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTimer>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+xcb_connection_t* verbindung()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t xFenster(const QWidget& w) { return static_cast<xcb_window_t>(w.winId()); }
+
+// Mapped, and its frame mapped too.
+bool zuSehen(const QWidget& w)
+{
+    auto* a = xcb_get_window_attributes_reply(
+        verbindung(), xcb_get_window_attributes(verbindung(), xFenster(w)), nullptr);
+    const bool zuSehen = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return zuSehen;
+}
+
+// The window that holds the keyboard focus.
+xcb_window_t fokus()
+{
+    auto* f = xcb_get_input_focus_reply(verbindung(), xcb_get_input_focus(verbindung()), nullptr);
+    const xcb_window_t w = f ? f->focus : 0;
+    std::free(f);
+    return w;
+}
+
+// The window manager's frame of a window: its ancestor just below the root.
+xcb_window_t rahmen(xcb_window_t w)
+{
+    for (;;) {
+        auto* baum = xcb_query_tree_reply(verbindung(), xcb_query_tree(verbindung(), w), nullptr);
+        if (!baum)
+            return 0;
+        const bool ganzOben = baum->parent == baum->root;
+        const xcb_window_t eltern = baum->parent;
+        std::free(baum);
+        if (ganzOben)
+            return w;
+        w = eltern;
+    }
+}
+
+// Whether the frame of `oben` lies above the frame of `unten`.
+bool daruber(const QWidget& oben, const QWidget& unten)
+{
+    const xcb_window_t o = rahmen(xFenster(oben));
+    const xcb_window_t u = rahmen(xFenster(unten));
+    const xcb_setup_t* setup = xcb_get_setup(verbindung());
+    auto* baum = xcb_query_tree_reply(
+        verbindung(), xcb_query_tree(verbindung(), xcb_setup_roots_iterator(setup).data->root),
+        nullptr);
+    int stelleO = -1;
+    int stelleU = -1;
+    const xcb_window_t* kinder = xcb_query_tree_children(baum);
+    for (int i = 0; i < xcb_query_tree_children_length(baum); ++i) {
+        stelleO = kinder[i] == o ? i : stelleO;
+        stelleU = kinder[i] == u ? i : stelleU;
+    }
+    std::free(baum);
+    return stelleO > stelleU && stelleU >= 0;
+}
+
+void xdotool(const QStringList& argumente)
+{
+    QProcess prozess;
+    prozess.start(QStringLiteral("xdotool"), argumente);
+    ASSERT_TRUE(prozess.waitForStarted(10000));
+    while (!prozess.waitForFinished(10))
+        QCoreApplication::processEvents();
+    EXPECT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+}
+
+// Long enough for the window manager to have handled whatever the program
+// asked of it.
+void setzenLassen() { QTest::qWait(150); }
+
+class Desktop : public Fenster {
+protected:
+    void TearDown() override
+    {
+        form4.reset();
+        Fenster::TearDown();
+    }
+
+    // Fresh windows as the program starts them, the main window on the screen.
+    void starten()
+    {
+        form4.reset();
+        form2.reset();
+        form1.reset();
+        // Drawn for real: the window manager works while the program draws.
+        erstellen(false);
+        form4 = std::make_unique<TForm4>(*form1);
+        // x^2-3 changes its sign between 1 and 2.
+        form4->NeueZiehung = [] { return [] { return 1; }; };
+        form1->Befehl(form1->Intervallhalbierung, [this] { form4->IntervallhalbierungClick(); });
+        zeigen();
+    }
+
+    std::unique_ptr<TForm4> form4;
+};
+
+} // namespace
+
+TEST_F(Desktop, AfterOpeningTheBisectionToolTheMainWindowIsOnTheScreen)
+{
+    for (int start = 0; start < 30; ++start) {
+        starten();
+        setzeTerm("x^2-3");
+        // Clicked as the user clicks it, once the window manager has framed
+        // the window.
+        setzenLassen();
+        const QMenuBar* menue = form1->menuBar();
+        const QPoint eintrag =
+            menue->mapToGlobal(menue->actionGeometry(form1->Intervallhalbierung).center());
+        xdotool({"mousemove", QString::number(eintrag.x()), QString::number(eintrag.y()), "click",
+                 "1"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form4->isVisible(); })) << "start " << start;
+        setzenLassen();
+        ASSERT_TRUE(zuSehen(*form1)) << "start " << start;
+        EXPECT_TRUE(zuSehen(*form4)) << "start " << start;
+    }
+}
+
+TEST_F(Desktop, AfterExample4TheMainWindowIsOnTheScreen)
+{
+    starten();
+    for (int mal = 0; mal < 10; ++mal) {
+        form4->Beispiel41->trigger();
+        setzenLassen();
+        ASSERT_TRUE(zuSehen(*form1)) << "time " << mal;
+        EXPECT_EQ(meldungen.size(), std::size_t(mal + 1));
+    }
+}
+
+// A click on the graph goes by what the user sees: the window manager
+// raises the graph on every press, so a click hides a main window in front
+// and shows one taken off the screen; and one that clicks on the graph
+// buried while a message box was open is in front again once it is closed.
+TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
+{
+    starten();
+    setzeTerm("x");
+    form1->Schaubild1Click(nullptr);
+    setzenLassen();
+    ASSERT_TRUE(zuSehen(*form1));
+    ASSERT_TRUE(daruber(*form1, *form2));
+
+    xdotool({"mousemove", "900", "700", "click", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }));
+    xdotool({"click", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1) && daruber(*form1, *form2); }));
+
+    // Taken off the screen behind the program's back.
+    xdotool({"windowunmap", "--sync", QString::number(form1->winId())});
+    ASSERT_FALSE(zuSehen(*form1));
+    xdotool({"click", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }));
+    setzenLassen();
+
+    // Clicks on the graph while a message box is open.
+    replaceMessageShower(vorigeMeldung);
+    bool geklickt = false;
+    QTimer::singleShot(300, [&] {
+        xdotool({"mousemove", "900", "700", "click", "1"});
+        geklickt = QTest::qWaitFor([&] { return daruber(*form2, *form1); });
+        QApplication::activeModalWidget()->close();
+    });
+    ShowMessage("Hinweis");
+    ASSERT_TRUE(geklickt) << "the graph was not raised over the main window";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }))
+        << "in front again after the box";
+    xdotool({"click", "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); })) << "seen, the click hides it";
+}
+
+TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
+{
+    starten();
+    setzeTerm("x^2-3");
+    form1->Intervallhalbierung->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return fokus() == xFenster(*form4) && QApplication::focusWidget() == form4->EStart1;
+    }));
+
+    xdotool({"key", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }));
+    setzenLassen();
+    EXPECT_EQ(fokus(), xFenster(*form4));
+    EXPECT_EQ(QApplication::focusWidget(), form4->EStart1);
+    // Narrowed, so that the next step has a new midpoint.
+    form4->BNeuClick();
+    setzenLassen();
+    EXPECT_EQ(form4->EStart1->text(), "1,5");
+
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 6; }))
+        << "the second Enter was no step";
+    EXPECT_EQ(form4->Tabelle().back().substr(0, 20), "             1,75   ");
+    setzenLassen();
+    EXPECT_EQ(fokus(), xFenster(*form4));
+    EXPECT_EQ(QApplication::focusWidget(), form4->EStart1);
+}
+
+TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
+{
+    starten();
+    setzeTerm("x^2-3");
+    form1->Intervallhalbierung->trigger();
+    setzenLassen();
+    // Back to the main window's term field, the bisection window open beside it.
+    form1->activateWindow();
+    form1->ComboBox1->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return fokus() == xFenster(*form1) && QApplication::focusWidget() == form1->ComboBox1;
+    }));
+
+    for (int mal = 0; mal < 2; ++mal) {
+        form2->Image1->Picture.fill(Qt::red);
+        xdotool({"key", "Return"});
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return form2->Image1->Picture.pixel(100, 100) == qRgb(0, 0, 0);
+        })) << "time "
+            << mal;
+        setzenLassen();
+        EXPECT_EQ(fokus(), xFenster(*form1)) << "time " << mal;
+        EXPECT_EQ(QApplication::focusWidget(), form1->ComboBox1) << "time " << mal;
+    }
+}
