@@ -3,10 +3,9 @@
 // a 1920 x 1080 image, once with the compiled evaluator and once with the
 // text walk it replaced, side by side in one run.
 //
-// This file defines TermWert itself, so the linker leaves out the library's
-// one: the plot routine and AbleitungsWert then evaluate through the switch
-// below.
-#include "evaluator/Program.h"
+// The plot routine and AbleitungsWert evaluate through TermWert, which the
+// benchmark turns to the text walk and back.
+#include "evaluator/mathKernIntern.h"
 #include "platform/PainterCanvas.h"
 #include "plot/BildFarbe.h"
 #include "plot/ZeichneSchaubild.h"
@@ -25,7 +24,7 @@
 
 namespace {
 
-bool mitTextWalk = false;
+void mitTextWalk(bool textWalk) { TermWertAuswertung = textWalk ? directTermWert : ProgrammWert; }
 
 struct Eingaben : PlotInputs {
     std::string ELExText() const override { return "1"; }
@@ -52,7 +51,7 @@ void zeichneListe(TCanvas& canvas, int breite, int hoehe)
 
 void aufAufzeichnung(benchmark::State& state, bool textWalk)
 {
-    mitTextWalk = textWalk;
+    mitTextWalk(textWalk);
     for (auto _ : state) {
         RecordingCanvas canvas;
         zeichneListe(canvas, 1920, 1080);
@@ -62,7 +61,7 @@ void aufAufzeichnung(benchmark::State& state, bool textWalk)
 
 void aufBild(benchmark::State& state, bool textWalk)
 {
-    mitTextWalk = textWalk;
+    mitTextWalk(textWalk);
     QImage bild(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&bild);
@@ -74,11 +73,6 @@ void aufBild(benchmark::State& state, bool textWalk)
 }
 
 } // namespace
-
-Extended TermWert(const std::string& Term, Extended x)
-{
-    return mitTextWalk ? directTermWert(Term, x) : runProgram(cachedProgram(Term), x);
-}
 
 int main(int argc, char** argv)
 {
