@@ -7,10 +7,9 @@
 // the stamp canvas the graph window uses, beside the plot routine alone on a
 // canvas that draws nothing (the floor for both).
 //
-// This file defines TermWert itself, so the linker leaves out the library's
-// one: the plot routine and AbleitungsWert then evaluate through the switch
-// below.
-#include "evaluator/Program.h"
+// The plot routine and AbleitungsWert evaluate through TermWert, which the
+// benchmark turns to the text walk and back.
+#include "evaluator/mathKernIntern.h"
 #include "platform/DeviceImage.h"
 #include "platform/PainterCanvas.h"
 #include "plot/BildFarbe.h"
@@ -30,7 +29,7 @@
 
 namespace {
 
-bool mitTextWalk = false;
+void mitTextWalk(bool textWalk) { TermWertAuswertung = textWalk ? directTermWert : ProgrammWert; }
 
 struct Eingaben : PlotInputs {
     std::string ELExText() const override { return "1"; }
@@ -57,7 +56,7 @@ void zeichneListe(TCanvas& canvas, int breite, int hoehe)
 
 void aufAufzeichnung(benchmark::State& state, bool textWalk)
 {
-    mitTextWalk = textWalk;
+    mitTextWalk(textWalk);
     for (auto _ : state) {
         RecordingCanvas canvas;
         zeichneListe(canvas, 1920, 1080);
@@ -67,7 +66,7 @@ void aufAufzeichnung(benchmark::State& state, bool textWalk)
 
 void aufBild(benchmark::State& state, bool textWalk)
 {
-    mitTextWalk = textWalk;
+    mitTextWalk(textWalk);
     QImage bild(1920, 1080, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&bild);
@@ -90,7 +89,7 @@ protected:
 
 void ohneCanvas(benchmark::State& state)
 {
-    mitTextWalk = false;
+    mitTextWalk(false);
     OhneZeichnen canvas;
     for (auto _ : state)
         zeichneListe(canvas, 1920, 1080);
@@ -99,7 +98,7 @@ void ohneCanvas(benchmark::State& state)
 // The drawing at a pixel ratio, through the plain painter canvas or with stamps.
 void aufGeraet(benchmark::State& state, qreal verhaeltnis, bool stempel)
 {
-    mitTextWalk = false;
+    mitTextWalk(false);
     QImage bild = DeviceImage({1920, 1080}, verhaeltnis);
     Stamp stamp;
     for (auto _ : state) {
@@ -115,11 +114,6 @@ void aufGeraet(benchmark::State& state, qreal verhaeltnis, bool stempel)
 }
 
 } // namespace
-
-Extended TermWert(const std::string& Term, Extended x)
-{
-    return mitTextWalk ? directTermWert(Term, x) : runProgram(cachedProgram(Term), x);
-}
 
 int main(int argc, char** argv)
 {

@@ -23,7 +23,7 @@ double AufRaster(double e, double m)
     return static_cast<double>(GaussKlammer(static_cast<Extended>(m) * e) / e);
 }
 
-void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, QObject* Sender)
+void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, SenderArt Sender)
 {
     const double x1 = AlsDouble(ZahlWert(Form4.Text(Feld::EStart1)));
     const double x2 = AlsDouble(ZahlWert(Form4.Text(Feld::EStart2)));

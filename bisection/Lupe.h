@@ -5,8 +5,6 @@
 #include "bisection/Halbierungsfenster.h"
 #include "plot/Hauptfenster.h"
 
-class QObject;
-
 // A magnification rounded down to a step of 1, 5, 10, 50, ..., 5000000; the
 // step equal to a is not taken, and values up to 1 stay as they are.
 double Lupenstufe(double a);
@@ -16,4 +14,4 @@ double AufRaster(double e, double m);
 // Sets the main window's unit lengths and the x of its centre and draws with
 // Sender, then shows the main window. Equal start values or equal function
 // values change nothing.
-void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, QObject* Sender);
+void Lupe(const Halbierungsfenster& Form4, Hauptfenster& Form1, SenderArt Sender);

@@ -114,7 +114,7 @@ void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1)
     Form1.ComboBox1TextSetzen("");
     Form1.FunktionslisteSetzen(
         {Term, Kreiszeile(xm, Rot), Kreiszeile(x1, Rot), Kreiszeile(x2, Rot)});
-    Form1.Schaubild1Click(nullptr);
+    Form1.Schaubild1Click(SenderArt::Nil);
 
     // The start value that goes is marked white in the narrowed interval.
     const bool x1Geht = ErsetzterStartwert == "x1";
@@ -139,5 +139,5 @@ void VerbessereIntervall(Halbierungsfenster& Form4, Hauptfenster& Form1)
     Form4.Setzen(Feld::Exm, "");
     Form4.Setzen(Feld::Eym, "");
     Form1.FunktionslisteSetzen(Zeilen(VerbesserteListe));
-    Form1.Schaubild1Click(nullptr);
+    Form1.Schaubild1Click(SenderArt::Nil);
 }

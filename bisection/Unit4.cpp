@@ -120,7 +120,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
 void TForm4::IntervallhalbierungClick()
 {
     Form1.FunktionslisteSetzen({Form1.ComboBox1Text()});
-    Form1.Schaubild1Click(nullptr);
+    Form1.Schaubild1Click(SenderArt::Nil);
     Form1.Verschieben(0, 0);
     Form1.CBAlleSetzen(true);
     move(x(), screen()->geometry().height() - SichtbarUnten);
@@ -137,7 +137,7 @@ void TForm4::BnextClick() { BerechneMitte(*this, Form1); }
 
 void TForm4::BNeuClick() { VerbessereIntervall(*this, Form1); }
 
-void TForm4::BLupeClick() { Lupe(*this, Form1, BLupe); }
+void TForm4::BLupeClick() { Lupe(*this, Form1, SenderArt::Objekt); }
 
 void TForm4::Datei1Click()
 {
@@ -195,7 +195,7 @@ void TForm4::Beispiel41Click()
     Form1.ComboBox1TextSetzen("");
     Form1.FunktionslisteSetzen({"x", "tan(x)"});
     Form1.CBAlleSetzen(true);
-    Form1.Schaubild1Click(nullptr);
+    Form1.Schaubild1Click(SenderArt::Nil);
     Meldung("Die Schnittpunkte der Kurven y=x und y=tan(x) sollen bestimmt werden. Dazu wird die "
             "Gleichung x=tan(x)=sin(x)/cos(x) umgeformt in sin(x) - x*cos(x) = 0");
     Form1.ComboBox1TextSetzen("sin(x)  - x*cos(x)");

@@ -1,4 +1,5 @@
-// The guarded functions: a bad argument is reported and yields 0. A result
+// The last error's text, and the guarded functions: a bad argument is
+// reported and yields 0. A result
 // beyond the extended range stays infinite, so that the evaluation level that
 // called the function sees the fault.
 #include "evaluator/mathKernIntern.h"
@@ -11,6 +12,10 @@ namespace {
 constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 } // namespace
+
+std::string FehlerText;
+
+void SetzeFehler(const std::string& Meldung) { FehlerText = Meldung; }
 
 Extended QuotientGeprueft(Extended a, Extended b)
 {

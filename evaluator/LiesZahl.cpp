@@ -117,5 +117,5 @@ std::optional<Extended> LiesZahl(std::string_view s)
     std::string ziffern;
     ziffern.reserve(ganzZiffern.size() + nachkomma.size());
     ziffern.append(ganzZiffern).append(nachkomma);
-    return exactDecimal(ziffern, exponentWert(exponent) - static_cast<long>(nachkomma.size()));
+    return DezimalLesen(ziffern, exponentWert(exponent) - static_cast<long>(nachkomma.size()));
 }

@@ -14,6 +14,11 @@
 // and cosine their values there.
 inline constexpr Extended Epsilon = 1e-15L;
 
+// What TermWert evaluates with: ProgrammWert, the term's compiled program. A
+// seam for the drawing benchmark, which puts the text walk here to compare.
+extern Extended (*TermWertAuswertung)(const std::string& Term, Extended x);
+Extended ProgrammWert(const std::string& Term, Extended x);
+
 // Where Term splits at the rightmost Operator outside parentheses (never at
 // the first character): npos when it does not, and then the count of ")"
 // minus "(" in Term.
@@ -24,10 +29,6 @@ struct Teilung {
 Teilung SucheTeilung(std::string_view Term, char Operator);
 // Term + "|" + count + " Klammern zu viel!"
 std::string KlammerText(std::string_view Term, long Tiefe);
-// SucheTeilung, and without a split on unbalanced parentheses the report
-// KlammerText.
-bool ZerlegeTerm(std::string_view Term, char Operator, std::string_view& Links,
-                 std::string_view& Rechts);
 
 // Exponents from this magnitude on are computed with powl: the repeated
 // product would let one curve take seconds.
@@ -49,7 +50,7 @@ std::optional<Extended> LiesZahl(std::string_view Text);
 
 // digits * 10^exponent, rounded to nearest with ties to even, subnormal or 0
 // where small; nothing beyond the extended range.
-std::optional<Extended> exactDecimal(std::string_view digits, long exponent);
+std::optional<Extended> DezimalLesen(std::string_view digits, long exponent);
 
 // Sine and cosine in radians; 0 for arguments of magnitude 2^63 or more.
 Extended Sinus(Extended a);

@@ -133,7 +133,7 @@ void TForm3::BZurueckClick()
     // Turning "Alle" on draws at once, still with the old list.
     Form1.CBAlleSetzen(true);
     BOkClick();
-    Form1.Schaubild1Click(nullptr);
+    Form1.Schaubild1Click(SenderArt::Nil);
 }
 
 void TForm3::BAbbruchClick() { hide(); }

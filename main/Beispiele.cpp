@@ -144,7 +144,7 @@ void BeispielAusfuehren(const Beispiel& Schritte, Hauptfenster& Form1,
         case Art::Y0: Form1.Ey0Setzen(s.Text); break;
         case Art::Zeilen: Form1.FunktionslisteSetzen(s.Zeilen); break;
         case Art::Zeichnen:
-            Form1.Schaubild1Click(nullptr);
+            Form1.Schaubild1Click(SenderArt::Nil);
             Form1.Anzeigen();
             break;
         case Art::Listeneditor: Umgebung.Listebearbeiten(); break;

@@ -155,6 +155,11 @@ void TForm1::FelderAnlegen()
 
 void TForm1::Schaubild1Click(QObject* Sender)
 {
+    Schaubild1Click(Sender == nullptr ? SenderArt::Nil : SenderArt::Objekt);
+}
+
+void TForm1::Schaubild1Click(SenderArt Sender)
+{
     try {
         Form2->SchaubildVorbereiten(clBlack);
         for (const ZeichenSchritt& Schritt :
@@ -165,11 +170,11 @@ void TForm1::Schaubild1Click(QObject* Sender)
     } catch (const PlatformError&) {
         // A drawing that an error ends gives the main window back as one
         // that finished does, once the error has been read.
-        if (Sender == nullptr)
+        if (Sender == SenderArt::Nil)
             afterErrorBox([this] { Anzeigen(); });
         throw;
     }
-    if (Sender == nullptr)
+    if (Sender == SenderArt::Nil)
         Anzeigen();
 }
 
@@ -298,9 +303,7 @@ void TForm1::ELExSetzen(const std::string& Text) { ELEx->setText(fromCp1252(Text
 void TForm1::ELEySetzen(const std::string& Text) { ELEy->setText(fromCp1252(Text)); }
 void TForm1::Ex0Setzen(const std::string& Text) { Ex0->setText(fromCp1252(Text)); }
 void TForm1::Ey0Setzen(const std::string& Text) { Ey0->setText(fromCp1252(Text)); }
-bool TForm1::CBAbleitungChecked() const { return CBAbleitung->isChecked(); }
 void TForm1::CBAbleitungSetzen(bool Checked) { CBAbleitung->setChecked(Checked); }
-bool TForm1::CBAlleChecked() const { return CBAlle->isChecked(); }
 void TForm1::CBAlleSetzen(bool Checked) { CBAlle->setChecked(Checked); }
 void TForm1::Verbergen()
 {

@@ -71,7 +71,9 @@ public:
     QAction* LezterFehler1;
     QAction* Intervallhalbierung;
 
-    void Schaubild1Click(QObject* Sender) override;
+    // The menu entry "Schaubild" passes itself, the other triggers nullptr.
+    void Schaubild1Click(QObject* Sender);
+    void Schaubild1Click(SenderArt Sender) override;
     void ListeErgaenzen(const std::string& S) override;
     void FormPaint();
     void Beenden1Click();
@@ -115,9 +117,7 @@ public:
     void ELEySetzen(const std::string& Text) override;
     void Ex0Setzen(const std::string& Text) override;
     void Ey0Setzen(const std::string& Text) override;
-    bool CBAbleitungChecked() const override;
     void CBAbleitungSetzen(bool Checked) override;
-    bool CBAlleChecked() const override;
     void CBAlleSetzen(bool Checked) override;
     void Anzeigen() override;
     void Verbergen() override;

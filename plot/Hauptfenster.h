@@ -9,13 +9,15 @@
 
 #include <string>
 
-class QObject;
+// The draw command's Sender as far as it matters: nil, or an object such as
+// the magnifier's button.
+enum class SenderArt { Nil, Objekt };
 
 class Hauptfenster : public PlotInputs {
 public:
-    // The draw command. With Sender nullptr the main window comes back in
-    // front when the drawing is done; with any other Sender it stays hidden.
-    virtual void Schaubild1Click(QObject* Sender) = 0;
+    // The draw command. With Sender nil the main window comes back in front
+    // when the drawing is done; with an object it stays hidden.
+    virtual void Schaubild1Click(SenderArt Sender) = 0;
     // Merges S into the function list as its first lines.
     virtual void ListeErgaenzen(const std::string& S) = 0;
 
@@ -35,9 +37,7 @@ public:
     virtual void Ey0Setzen(const std::string& Text) = 0;
 
     // Setting a box to the other state runs its click handler, a whole drawing.
-    virtual bool CBAbleitungChecked() const = 0;
     virtual void CBAbleitungSetzen(bool Checked) = 0;
-    virtual bool CBAlleChecked() const = 0;
     virtual void CBAlleSetzen(bool Checked) = 0;
 
     // Shows the window in front of the graph window, restored if minimised.

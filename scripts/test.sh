@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds everything and runs every test:
-# the normal build, then the libraries without Qt under ASan and UBSan.
+# the normal build, then everything again under ASan and UBSan, the windows
+# included (offscreen and under a private X server).
 # The last line counts the tests of both runs, "N passed, M failed"; the
 # exit status is non-zero when anything failed.
 set -euo pipefail
@@ -51,7 +52,7 @@ fi
 
 run_tests "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=ON -DSCHAUBILD_BENCH=ON
 run_tests "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSCHAUBILD_WERROR=ON \
-  -DSCHAUBILD_GUI=OFF -DSCHAUBILD_SANITIZE=ON
+  -DSCHAUBILD_SANITIZE=ON
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -189,7 +189,7 @@ TEST_F(Bisektionsfenster, OpeningDrawsTheTermAloneAndPlacesBothWindows)
 
         ASSERT_EQ(form1.drawings.size(), f.zeichnungen);
         EXPECT_EQ(form1.drawings[0].Zeilen, Liste{"x^2-3"});
-        EXPECT_EQ(form1.drawings[0].Sender, nullptr);
+        EXPECT_EQ(form1.drawings[0].Sender, SenderArt::Nil);
         EXPECT_EQ(form1.Zeilen, Liste{"x^2-3"});
         EXPECT_TRUE(form1.Alle);
         EXPECT_EQ(form1.place, std::make_pair(0, 0));
@@ -300,7 +300,7 @@ TEST_F(Bisektionsfenster, MagnifierButtonSetsTheMainWindowsFields)
     EXPECT_EQ(form1.ELEy, "1");
     EXPECT_EQ(form1.Ex0, "1,6");
     ASSERT_EQ(form1.drawings.size(), 1u);
-    EXPECT_EQ(form1.drawings[0].Sender, form4->BLupe);
+    EXPECT_EQ(form1.drawings[0].Sender, SenderArt::Objekt);
     EXPECT_TRUE(form1.visible);
 }
 

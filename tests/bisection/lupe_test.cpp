@@ -77,8 +77,8 @@ protected:
 
     FakeBisectionWindow form4;
     FakeHauptfenster form1;
-    // Stands for the "Lupe" button; it is only compared, never used.
-    QObject* const lupe = reinterpret_cast<QObject*>(&form4);
+    // The "Lupe" button as Sender.
+    const SenderArt lupe = SenderArt::Objekt;
 };
 
 TEST_F(LupeTest, SetsUnitLengthsAndCentreAndDrawsWithTheButtonAsSender)

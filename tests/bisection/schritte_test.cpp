@@ -75,7 +75,7 @@ TEST_F(Schritte, WalkThroughOfXSquaredMinusThree)
     const Liste liste = {"x^2-3", "Kreis  1,5 0 1/10 clred", "Kreis  1 0 1/10 clred",
                          "Kreis  2 0 1/10 clred"};
     ASSERT_EQ(form1.drawings.size(), 1u);
-    EXPECT_EQ(form1.drawings[0].Sender, nullptr);
+    EXPECT_EQ(form1.drawings[0].Sender, SenderArt::Nil);
     EXPECT_EQ(form1.drawings[0].Zeilen, liste);
     EXPECT_EQ(form1.Zeilen, liste);
     // Emptied before the drawing, the term field gets the term back when the window paints.

@@ -1,5 +1,5 @@
 // The split at the rightmost operator outside parentheses.
-#include "evaluator/mathKernIntern.h"
+#include "tests/evaluator/reference/DirectEvaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 class FakeHauptfenster : public Hauptfenster {
 public:
     struct Drawing {
-        QObject* Sender;
+        SenderArt Sender;
         Liste Zeilen;
         std::string Term;
         std::string ELEx;
@@ -25,9 +25,9 @@ public:
         bool Alle;
     };
 
-    void Schaubild1Click(QObject* Sender) override
+    void Schaubild1Click(SenderArt Sender) override
     {
-        calls.push_back(Sender ? "Schaubild1Click" : "Schaubild1Click nil");
+        calls.push_back(Sender == SenderArt::Nil ? "Schaubild1Click nil" : "Schaubild1Click");
         draw(Sender);
     }
     void ListeErgaenzen(const std::string& S) override
@@ -51,17 +51,15 @@ public:
     void ELEySetzen(const std::string& Text) override { ELEy = Text; }
     void Ex0Setzen(const std::string& Text) override { Ex0 = Text; }
     void Ey0Setzen(const std::string& Text) override { Ey0 = Text; }
-    bool CBAbleitungChecked() const override { return Ableitung; }
     void CBAbleitungSetzen(bool Checked) override
     {
         if (std::exchange(Ableitung, Checked) != Checked)
-            draw(nullptr);
+            draw(SenderArt::Nil);
     }
-    bool CBAlleChecked() const override { return Alle; }
     void CBAlleSetzen(bool Checked) override
     {
         if (std::exchange(Alle, Checked) != Checked)
-            draw(nullptr);
+            draw(SenderArt::Nil);
     }
     void Anzeigen() override
     {
@@ -112,12 +110,12 @@ public:
     std::vector<std::string> calls;
 
 private:
-    void draw(QObject* Sender)
+    void draw(SenderArt Sender)
     {
         merge(Term);
         visible = false;
         drawings.push_back({Sender, Zeilen, Term, ELEx, ELEy, Ex0, Alle});
-        if (Sender == nullptr)
+        if (Sender == SenderArt::Nil)
             show();
     }
     void merge(const std::string& S)

@@ -6,6 +6,12 @@
 #include "evaluator/mathKern.h"
 
 #include <string>
+#include <string_view>
 
 Extended directTermWert(const std::string& Term, Extended x);
 Extended directAbleitungsWert(const std::string& Term, Extended x);
+
+// SucheTeilung, and without a split on unbalanced parentheses the report
+// KlammerText.
+bool ZerlegeTerm(std::string_view Term, char Operator, std::string_view& Links,
+                 std::string_view& Rechts);

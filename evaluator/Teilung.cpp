@@ -22,17 +22,3 @@ std::string KlammerText(std::string_view Term, long Tiefe)
 {
     return std::string(Term) + "|" + std::to_string(Tiefe) + " Klammern zu viel!";
 }
-
-bool ZerlegeTerm(std::string_view Term, char Operator, std::string_view& Links,
-                 std::string_view& Rechts)
-{
-    const Teilung t = SucheTeilung(Term, Operator);
-    if (t.Stelle == std::string_view::npos) {
-        if (t.Tiefe != 0)
-            SetzeFehler(KlammerText(Term, t.Tiefe));
-        return false;
-    }
-    Links = Term.substr(0, t.Stelle);
-    Rechts = Term.substr(t.Stelle + 1);
-    return true;
-}

@@ -1,5 +1,6 @@
-// Decimal to extended with correct rounding, in integer arithmetic only: the
-// C library's conversion would depend on its locale.
+// Reading decimal digits into an extended value with correct rounding, in
+// integer arithmetic only: the C library's conversion would depend on its
+// locale. DezimalZiffern.cpp goes the other way.
 #include "evaluator/mathKernIntern.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ struct Wide {
 
 } // namespace
 
-std::optional<Extended> exactDecimal(std::string_view digits, long exponent)
+std::optional<Extended> DezimalLesen(std::string_view digits, long exponent)
 {
     while (!digits.empty() && digits.front() == '0')
         digits.remove_prefix(1);

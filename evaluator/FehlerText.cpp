@@ -1,5 +1,0 @@
-#include "evaluator/mathKern.h"
-
-std::string FehlerText;
-
-void SetzeFehler(const std::string& Meldung) { FehlerText = Meldung; }

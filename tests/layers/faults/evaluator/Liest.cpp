@@ -1,0 +1,2 @@
+#include "evaluator/Liest.h"
+#include "platform/DecimalSeparator.h"

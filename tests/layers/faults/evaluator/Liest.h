@@ -1,0 +1,3 @@
+#pragma once
+#include "evaluator/Zahl.h"
+#include "plot/Liste.h"

@@ -1,0 +1,3 @@
+#include "main/Datei.h"
+
+#include <string>

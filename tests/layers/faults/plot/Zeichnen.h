@@ -1,0 +1,3 @@
+#pragma once
+#include "bisection/Schritte.h"
+#include "evaluator/mathKern.h"
