@@ -41,8 +41,8 @@ TEST(Grenzen, BlanksDoNotCount)
     const std::string breit = std::string(1 << 20, ' ') + "x+1" + std::string(1 << 20, ' ');
     pruefeFaelle({{breit, 2, 3, 0, ""}});
     EXPECT_FALSE(TermZuLang(breit));
-    EXPECT_FALSE(TermZuLang(" " + wiederholt("1 ", MaxTermLaenge)));
-    EXPECT_TRUE(TermZuLang(" " + wiederholt("1 ", MaxTermLaenge + 1)));
+    EXPECT_FALSE(TermZuLang(wiederholt(" 1", MaxTermLaenge) + " "));
+    EXPECT_TRUE(TermZuLang(wiederholt(" 1", MaxTermLaenge + 1) + " "));
     EXPECT_FALSE(TermZuLang(""));
 }
 
