@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 const char* const helpText =
@@ -31,6 +32,9 @@ stehen hinter „--“.
                         oder druck (schwarz auf weiß, wie gedruckt);
                         Vorgabe: bildschirm für PNG, druck für SVG und PDF
       --pixel=BxH       Größe des PNG in Pixeln (Vorgabe 1024x768)
+      --skalierung=F    Skalierung des PNG wie auf einem hochauflösenden
+                        Bildschirm, von 1 bis 4, etwa 1,5 oder 2: das Bild
+                        hat dann B·F x H·F Pixel (Vorgabe 1; nur für PNG)
       --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,
                         ein Kästchen ist dann 1 cm breit)
   -h, --help            diese Hilfe anzeigen und beenden
@@ -52,6 +56,8 @@ namespace {
 constexpr int maxPixels = 10000;
 constexpr double minFrameCm = 1;
 constexpr double maxFrameCm = 500;
+constexpr double minScale = 1;
+constexpr double maxScale = 4;
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
@@ -68,6 +74,7 @@ std::optional<int> wholeNumber(std::string_view text)
 struct Parsing {
     ExportRequest request;
     std::optional<Colours> colours;
+    std::optional<double> scale;
 };
 
 // "1024x768": two whole numbers of pixels, each at least 1.
@@ -84,21 +91,38 @@ std::string setPixels(Parsing& p, const std::string& value)
     return {};
 }
 
-// Centimetres with a decimal comma or point, as "12,5" or "12.5".
-std::string setFrameWidth(Parsing& p, const std::string& value)
+// A plain decimal number with a comma or point, as "12,5" or "12.5".
+std::optional<double> decimalNumber(const std::string& text)
 {
-    std::string number = value;
+    std::string number = text;
     std::replace(number.begin(), number.end(), ',', '.');
     const bool plain = !number.empty() && number[0] != '.' &&
         std::all_of(number.begin(), number.end(),
                     [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
-    double cm = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), cm);
-    if (!plain || error != std::errc() || end != number.data() + number.size() || cm < minFrameCm ||
-        cm > maxFrameCm)
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (!plain || error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string setFrameWidth(Parsing& p, const std::string& value)
+{
+    const std::optional<double> cm = decimalNumber(value);
+    if (!cm || *cm < minFrameCm || *cm > maxFrameCm)
         return "ungültige Breite " + quoted(value) + ": erwartet Zentimeter von 1 bis 500, " +
             "etwa 16 oder 12,5";
-    p.request.frameWidthCm = cm;
+    p.request.frameWidthCm = *cm;
+    return {};
+}
+
+std::string setScale(Parsing& p, const std::string& value)
+{
+    const std::optional<double> scale = decimalNumber(value);
+    if (!scale || *scale < minScale || *scale > maxScale)
+        return "ungültige Skalierung " + quoted(value) + ": erwartet eine Zahl von 1 bis 4, " +
+            "etwa 1,5 oder 2";
+    p.scale = *scale;
     return {};
 }
 
@@ -194,6 +218,7 @@ const Option options[] = {
     {"farben", 0, Kind::Value, setColours},
     {"pixel", 0, Kind::Value, setPixels},
     {"breite-cm", 0, Kind::Value, setFrameWidth},
+    {"skalierung", 0, Kind::Value, setScale},
     {"help", 'h', Kind::Help, nullptr},
     {"version", 0, Kind::Version, nullptr},
 };
@@ -278,6 +303,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         return failed("unbekannte Endung der Ausgabedatei " + quoted(request.output) +
                       ": erlaubt sind .png, .svg und .pdf");
     request.format = *format;
+    // A vector picture has no pixels to scale.
+    if (parsing.scale && *format != Format::Png)
+        return failed("--skalierung gilt nur für PNG, nicht für " + quoted(request.output));
+    request.scale = parsing.scale.value_or(1);
+    // Rounded up as the image at the ratio is.
+    const double width = std::ceil(request.pixelWidth * request.scale);
+    const double height = std::ceil(request.pixelHeight * request.scale);
+    if (width > maxPixels || height > maxPixels)
+        return failed("das PNG hätte mit der Skalierung " +
+                      std::to_string(static_cast<int>(width)) + "x" +
+                      std::to_string(static_cast<int>(height)) +
+                      " Pixel; erlaubt sind je höchstens " + std::to_string(maxPixels));
     request.colours =
         parsing.colours.value_or(*format == Format::Png ? Colours::Screen : Colours::Print);
     return {ParsedCommandLine::Action::Export, std::move(request), {}};

@@ -29,6 +29,9 @@ struct ExportRequest {
     Format format = Format::Png;
     int pixelWidth = 1024;
     int pixelHeight = 768;
+    // The PNG's device pixel ratio: its pixels are the logical size above
+    // times the ratio, drawn as the graph window draws on such a screen.
+    double scale = 1;
     double frameWidthCm = 16;
 };
 

@@ -2,6 +2,7 @@
 
 #include "export/Graph.h"
 #include "export/VectorLayout.h"
+#include "platform/DeviceImage.h"
 #include "platform/PainterCanvas.h"
 
 #include <QBuffer>
@@ -18,22 +19,27 @@ constexpr double mmPerInch = 25.4;
 
 std::string bytesOf(const QByteArray& data) { return std::string(data.constData(), data.size()); }
 
+// Drawn as the graph window draws its image, at the ratio, through a stamp.
 RenderedPicture png(const ExportRequest& request, const std::vector<ZeichenSchritt>& steps,
                     const PlotInputs& fields)
 {
     const int width = request.pixelWidth;
     const int height = request.pixelHeight;
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
+    const QSize logical(width, height);
+    QImage image = DeviceImage(logical, request.scale);
+    if (image.isNull()) {
+        const QSize device = DeviceSize(logical, request.scale);
         return {{},
-                "kein Speicher für ein Bild von " + std::to_string(width) + "x" +
-                    std::to_string(height) + " Pixeln"};
-    image.fill(Qt::white); // paper; screen colours fill it black
-    QPainter painter(&image);
-    PainterCanvas canvas(painter);
-    drawBackground(canvas, request.colours, width, height);
-    drawSteps(canvas, steps, request.colours, width, height, fields);
-    painter.end();
+                "kein Speicher für ein Bild von " + std::to_string(device.width()) + "x" +
+                    std::to_string(device.height()) + " Pixeln"};
+    }
+    if (request.colours == Colours::Print)
+        image.fill(Qt::white); // paper
+    Stamp stamp;
+    PaintOnImage(image, stamp, [&](TCanvas& canvas) {
+        drawBackground(canvas, request.colours, width, height);
+        drawSteps(canvas, steps, request.colours, width, height, fields);
+    });
 
     QByteArray data;
     QBuffer buffer(&data);

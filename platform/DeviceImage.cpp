@@ -3,10 +3,15 @@
 #include <QPainter>
 #include <QtMath>
 
+QSize DeviceSize(QSize logical, qreal ratio)
+{
+    return QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
+}
+
 QImage DeviceImage(QSize logical, qreal ratio)
 {
-    QImage image(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio),
-                 QImage::Format_RGB32);
+    QImage image(DeviceSize(logical, ratio), QImage::Format_RGB32);
+    image.fill(Qt::black);
     image.setDevicePixelRatio(ratio);
     return image;
 }

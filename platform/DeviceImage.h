@@ -13,8 +13,14 @@
 
 class QPainter;
 
-// An image of the logical size at the ratio: device pixels are the logical
-// size times the ratio, rounded up.
+// The device pixels of the logical size at the ratio: times the ratio,
+// rounded up.
+QSize DeviceSize(QSize logical, qreal ratio);
+
+// An image of the logical size at the ratio, DeviceSize pixels large, black
+// as the graph window's background: at a ratio such as 1.5 the last device
+// column or row lies partly outside the logical size, where no drawing
+// reaches.
 QImage DeviceImage(QSize logical, qreal ratio);
 
 // Shifts the painter of an image at the ratio so that the logical pixel c

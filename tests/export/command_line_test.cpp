@@ -29,6 +29,7 @@ TEST(CommandLine, Defaults)
     EXPECT_EQ(r.pixelWidth, 1024);
     EXPECT_EQ(r.pixelHeight, 768);
     EXPECT_EQ(r.frameWidthCm, 16);
+    EXPECT_EQ(r.scale, 1);
 }
 
 TEST(CommandLine, EveryOptionInBothForms)
@@ -45,6 +46,7 @@ TEST(CommandLine, EveryOptionInBothForms)
                                                               {"--farben", "druck"},
                                                               {"--pixel", "800X600"},
                                                               {"--breite-cm", "12,5"},
+                                                              {"--skalierung", "1,5"},
                                                               {"--ausgabe", "b.png"}}) {
             if (attached) {
                 arguments.push_back(name + "=" + value);
@@ -64,6 +66,7 @@ TEST(CommandLine, EveryOptionInBothForms)
         EXPECT_EQ(r.pixelWidth, 800);
         EXPECT_EQ(r.pixelHeight, 600);
         EXPECT_EQ(r.frameWidthCm, 12.5);
+        EXPECT_EQ(r.scale, 1.5);
         EXPECT_EQ(r.output, "b.png");
         EXPECT_EQ(r.format, Format::Png);
         EXPECT_TRUE(r.derivatives);

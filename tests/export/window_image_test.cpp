@@ -1,16 +1,21 @@
 // A PNG in screen colours is the graph window's image, pixel for pixel: the
 // real main and graph windows draw the same lines on an offscreen screen of
-// the same size, the program draws them into its file.
+// the same size, the program draws them into its file, scaled by the screen's
+// device pixel ratio. The test runs on screens of several ratios.
 #include "main/Unit1.h"
 #include "plot/Unit2.h"
 #include "tests/export/RunExport.h"
 #include "tests/support/TestLocales.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -52,7 +57,17 @@ QImage windowImage(const Drawing& d)
     return form2.Image1->Picture;
 }
 
-QImage exportedImage(const Drawing& d)
+// The ratio as a German user types it, "1,5"; none at ratio 1, the default.
+std::vector<std::string> scaleOption(qreal ratio)
+{
+    if (ratio == 1)
+        return {};
+    QString text = QString::number(ratio);
+    text.replace('.', ',');
+    return {"--skalierung", text.toStdString()};
+}
+
+QImage exportedImage(const Drawing& d, qreal ratio)
 {
     TestFolder folder;
     std::vector<std::string> arguments{
@@ -65,6 +80,8 @@ QImage exportedImage(const Drawing& d)
         "--"};
     if (d.derivatives)
         arguments.insert(arguments.begin(), "--ableitung");
+    const std::vector<std::string> scale = scaleOption(ratio);
+    arguments.insert(arguments.begin(), scale.begin(), scale.end());
     arguments.insert(arguments.end(), d.lines.begin(), d.lines.end());
     // The labels' decimal comma, as the test program has it.
     const RunOutcome outcome = runExport(
@@ -101,12 +118,18 @@ TEST(WindowImage, PngInScreenColoursIsTheGraphWindowsImage)
          "0",
          640,
          480},
+        // At a ratio of 1,5 half a device pixel is left over at the right and
+        // bottom, and the image is rounded up to take it.
+        {"a screen of odd size", {"sin(x)", "Kreis 0 0 2"}, false, "1", "1", "0", "0", 641, 481},
     };
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
     for (const Drawing& d : drawings) {
         SCOPED_TRACE(d.name);
         const QImage window = windowImage(d);
-        const QImage exported = exportedImage(d).convertToFormat(window.format());
-        ASSERT_EQ(exported.size(), QSize(d.width, d.height));
+        ASSERT_EQ(window.devicePixelRatio(), ratio);
+        const QImage exported = exportedImage(d, ratio).convertToFormat(window.format());
+        ASSERT_EQ(exported.size(), QSize(std::ceil(d.width * ratio), std::ceil(d.height * ratio)));
         ASSERT_EQ(window.size(), exported.size());
         EXPECT_TRUE(exported == window);
     }

@@ -96,6 +96,23 @@ TEST(DeviceRatio, ImageIsTheLogicalSizeTimesTheRatio)
     EXPECT_EQ(DeviceImage({1366, 768}, 1.25).size(), QSize(1708, 960)) << "rounded up";
 }
 
+// The device pixels past the logical size, which no drawing reaches, are the
+// window's black and not whatever the memory held: here, most likely, the
+// white of an image just gone.
+TEST(DeviceRatio, ImageStartsBlack)
+{
+    QImage(5, 5, QImage::Format_RGB32).fill(Qt::white);
+    QImage bild = DeviceImage({3, 3}, 1.5);
+    ASSERT_EQ(bild.size(), QSize(5, 5));
+    Stamp stempel;
+    PaintOnImage(bild, stempel, [](TCanvas& Canvas) { BildFuellen(clWhite, 3, 3, Canvas); });
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(bild.pixel(4, i), qRgb(0, 0, 0)) << i;
+        EXPECT_EQ(bild.pixel(i, 4), qRgb(0, 0, 0)) << i;
+    }
+    EXPECT_EQ(bild.pixel(2, 2), qRgb(255, 255, 255)) << "filled inside";
+}
+
 TEST(DeviceRatio, StampedFramesGiveTheSamePixelsAsPaintingThemEachTime)
 {
     Felder anders;
