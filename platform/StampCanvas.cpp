@@ -1,5 +1,7 @@
 #include "platform/StampCanvas.h"
 
+#include "platform/ThinLine.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -33,7 +35,11 @@ std::uint32_t argb(TColor c) { return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0x
 } // namespace
 
 StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
-    PainterCanvas(painter), image_(image), stamp_(stamp)
+    PainterCanvas(painter), image_(image), stamp_(stamp),
+    writesThinLines_(painter.worldTransform().type() == QTransform::TxNone &&
+                     !painter.hasClipping() && !painter.testRenderHint(QPainter::Antialiasing) &&
+                     painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     image.format() == QImage::Format_RGB32)
 {
 }
 
@@ -46,7 +52,10 @@ bool StampCanvas::keep(Kind kind, TPoint a, TPoint b, const std::string& text)
 
 void StampCanvas::drawLine(TPoint from, TPoint to)
 {
-    if (!keep(Kind::Line, from, to))
+    if (keep(Kind::Line, from, to))
+        return;
+    const bool thin = writesThinLines_ && Pen.Width == 1 && Pen.Style == TPenStyle::psSolid;
+    if (!thin || !WriteThinLine(image_, from, to, argb(Pen.Color)))
         PainterCanvas::drawLine(from, to);
 }
 

@@ -64,6 +64,9 @@ private:
 
     QImage& image_;
     Stamp& stamp_;
+    // Solid lines of one pixel go straight into the image: the painter is
+    // untransformed and unclipped (the ratio 1).
+    const bool writesThinLines_;
     bool repeating_ = false;
     std::vector<Stamp::Operation> run_;
 };
