@@ -11,10 +11,16 @@ int step(int along, int across) { return int((std::int64_t(across) << 16) / alon
 
 } // namespace
 
-bool WriteThinLine(QImage& image, TPoint from, TPoint to, std::uint32_t colour)
+ImagePixels::ImagePixels(QImage& image) :
+    bits(reinterpret_cast<std::uint32_t*>(image.bits())), stride(image.bytesPerLine() / 4),
+    width(image.width()), height(image.height())
 {
-    const int width = image.width();
-    const int height = image.height();
+}
+
+bool WriteThinLine(const ImagePixels& image, TPoint from, TPoint to, std::uint32_t colour)
+{
+    const int width = image.width;
+    const int height = image.height;
     const auto inside = [&](TPoint p) {
         return p.X >= 0 && p.X <= width && p.Y >= 0 && p.Y <= height;
     };
@@ -22,8 +28,8 @@ bool WriteThinLine(QImage& image, TPoint from, TPoint to, std::uint32_t colour)
     if (from == to || !inside(from) || !inside(to) || width > 32767 || height > 32767)
         return false;
 
-    auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / 4;
+    std::uint32_t* const pixels = image.bits;
+    const qsizetype stride = image.stride;
     // The stroker walks the longer axis from the smaller end and leaves out
     // the last pixel, whichever way the line runs; the other axis starts half
     // a step further on a rising slope.

@@ -10,7 +10,16 @@
 
 #include <cstdint>
 
+// The pixels of an image, taken once for the many lines of a drawing.
+struct ImagePixels {
+    explicit ImagePixels(QImage& image);
+    std::uint32_t* bits;
+    qsizetype stride; // pixels from one row to the next
+    int width;
+    int height;
+};
+
 // Writes the line from one pixel to another in the colour (0xAARRGGBB) and
 // returns true; returns false and writes nothing for a line it cannot
 // reproduce: both ends the same pixel, or an end outside the image.
-bool WriteThinLine(QImage& image, TPoint from, TPoint to, std::uint32_t colour);
+bool WriteThinLine(const ImagePixels& image, TPoint from, TPoint to, std::uint32_t colour);

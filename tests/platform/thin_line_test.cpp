@@ -37,7 +37,7 @@ QImage gemalt(TPoint von, TPoint bis)
 QImage geschrieben(TPoint von, TPoint bis)
 {
     QImage bild = leer();
-    EXPECT_TRUE(WriteThinLine(bild, von, bis, kWeiss));
+    EXPECT_TRUE(WriteThinLine(ImagePixels(bild), von, bis, kWeiss));
     return bild;
 }
 
@@ -82,7 +82,8 @@ TEST(ThinLine, LeavesToThePainterWhatItCannotReproduce)
     };
     for (const auto& f : faelle) {
         QImage bild = leer();
-        EXPECT_FALSE(WriteThinLine(bild, f.von, f.bis, kWeiss)) << alsText(f.von, f.bis);
+        EXPECT_FALSE(WriteThinLine(ImagePixels(bild), f.von, f.bis, kWeiss))
+            << alsText(f.von, f.bis);
         EXPECT_EQ(bild, leer()) << alsText(f.von, f.bis);
     }
 }
