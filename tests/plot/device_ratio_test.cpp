@@ -144,6 +144,38 @@ TEST(DeviceRatio, FramesOfOtherSettingsInOneDrawingKeepTheirOwnPixels)
     }
 }
 
+// A drawing covers what the drawing before painted (here the grid and curve
+// before a list of a circle alone), and what else was painted in between.
+TEST(DeviceRatio, TheBackgroundCoversWhatWasPaintedBefore)
+{
+    const Liste zeichnungen[] = {kListe, {"x^2"}, {"Kreis 1 2 1/2"}};
+    const auto dazwischen = [](QImage& bild) {
+        QPainter painter(&bild);
+        painter.fillRect(300, 200, 50, 40, Qt::yellow);
+    };
+    for (const bool malenDazwischen : {false, true}) {
+        for (const qreal verhaeltnis : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << verhaeltnis << " " << malenDazwischen);
+            QImage gestempelt = leer(verhaeltnis);
+            Stamp stamp;
+            QImage gemalt = leer(verhaeltnis);
+            for (const Liste& zeilen : zeichnungen) {
+                if (malenDazwischen && &zeilen == &zeichnungen[2]) {
+                    dazwischen(gestempelt);
+                    dazwischen(gemalt);
+                }
+                PaintOnImage(gestempelt, stamp,
+                             [&](TCanvas& canvas) { zeichneListe(canvas, zeilen, Felder()); });
+                QPainter painter(&gemalt);
+                AlignToDevicePixels(painter, verhaeltnis);
+                PainterCanvas canvas(painter);
+                zeichneListe(canvas, zeilen, Felder());
+            }
+            EXPECT_TRUE(GleichePixel(gestempelt, gemalt));
+        }
+    }
+}
+
 // Positions are the logical ones times the ratio, and a line of one logical
 // pixel is as wide as the ratio: at 2 exactly the two device pixels of its
 // logical pixel; at 1.25 and 1.5 one or two device pixels (Qt decides the
