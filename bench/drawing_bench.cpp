@@ -5,7 +5,17 @@
 // 1920 x 1080 logical pixels at the ratios 1 and 2, through the plain painter
 // canvas (the painting before stamps, which repaints every frame) and through
 // the stamp canvas the graph window uses, beside the plot routine alone on a
-// canvas that draws nothing (the floor for both).
+// canvas that draws nothing (the floor for both). The stamp canvas stamps
+// only the last of the frames with thin lines between them, and at the ratio
+// 1 writes the curves straight into the image.
+//
+// CPU medians of one run (Release, 7 repetitions, load average 1.5):
+//   no canvas 1.70 ms; ratio 1: painter 9.69 ms, stamps 2.42 ms (0.25);
+//   ratio 2: painter 54.6 ms, stamps 12.9 ms (0.24).
+// The machine's speed varies by half with the load of others; the rows only
+// compare within one run. What stays at the ratio 1 beside the floor is the
+// fill of the image (about 0.5 ms) and the curves (0.2 ms); at the ratio 2
+// the fill of 33 MB (about 40 %), Qt's wide lines and a stamp per line.
 //
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.

@@ -1,5 +1,7 @@
 #include "platform/StampCanvas.h"
 
+#include "platform/ThinLine.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -33,7 +35,11 @@ std::uint32_t argb(TColor c) { return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0x
 } // namespace
 
 StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
-    PainterCanvas(painter), image_(image), stamp_(stamp)
+    PainterCanvas(painter), image_(image), pixels_(image), stamp_(stamp),
+    writesThinLines_(painter.worldTransform().type() == QTransform::TxNone &&
+                     !painter.hasClipping() && !painter.testRenderHint(QPainter::Antialiasing) &&
+                     painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     image.format() == QImage::Format_RGB32)
 {
 }
 
@@ -44,28 +50,45 @@ bool StampCanvas::keep(Kind kind, TPoint a, TPoint b, const std::string& text)
     return repeating_;
 }
 
+StampCanvas::~StampCanvas() { stampDueFrame(); }
+
 void StampCanvas::drawLine(TPoint from, TPoint to)
 {
-    if (!keep(Kind::Line, from, to))
-        PainterCanvas::drawLine(from, to);
+    if (keep(Kind::Line, from, to))
+        return;
+    const bool thin = writesThinLines_ && Pen.Width == 1 && Pen.Style == TPenStyle::psSolid;
+    const std::uint32_t colour = argb(Pen.Color);
+    if (thin && WriteThinLine(pixels_, from, to, colour)) {
+        if (!dueColours_.empty())
+            linesOverDue_.push_back({from, to, colour});
+        return;
+    }
+    stampDueFrame();
+    PainterCanvas::drawLine(from, to);
 }
 
 void StampCanvas::drawText(TPoint topLeft, const std::string& text)
 {
-    if (!keep(Kind::Text, topLeft, {}, text))
-        PainterCanvas::drawText(topLeft, text);
+    if (keep(Kind::Text, topLeft, {}, text))
+        return;
+    stampDueFrame();
+    PainterCanvas::drawText(topLeft, text);
 }
 
 void StampCanvas::drawEllipse(TPoint topLeft, TPoint bottomRight)
 {
-    if (!keep(Kind::Ellipse, topLeft, bottomRight))
-        PainterCanvas::drawEllipse(topLeft, bottomRight);
+    if (keep(Kind::Ellipse, topLeft, bottomRight))
+        return;
+    stampDueFrame();
+    PainterCanvas::drawEllipse(topLeft, bottomRight);
 }
 
 void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
 {
-    if (!keep(Kind::Rectangle, topLeft, bottomRight))
-        PainterCanvas::drawRectangle(topLeft, bottomRight);
+    if (keep(Kind::Rectangle, topLeft, bottomRight))
+        return;
+    stampDueFrame();
+    PainterCanvas::drawRectangle(topLeft, bottomRight);
 }
 
 void StampCanvas::beginRepeat()
@@ -88,6 +111,8 @@ void StampCanvas::endRepeat()
     if (run_ != stamp_.operations_ || image_.size() != stamp_.size_ ||
         image_.devicePixelRatio() != stamp_.ratio_ || transform != stamp_.transform_ ||
         face != stamp_.face_) {
+        // A frame still due has the old stamp's pixels.
+        stampDueFrame();
         stamp_.operations_ = std::move(run_);
         stamp_.size_ = image_.size();
         stamp_.ratio_ = image_.devicePixelRatio();
@@ -97,12 +122,25 @@ void StampCanvas::endRepeat()
     }
     run_.clear();
 
-    std::vector<std::uint32_t> colours;
+    // A frame still due is covered by this one, pixel for pixel: only the
+    // lines written over it since stay, and they are in the image already.
+    dueColours_.clear();
     for (TColor c : palette.colours())
-        colours.push_back(argb(c));
-    auto* bild = reinterpret_cast<std::uint32_t*>(image_.bits());
+        dueColours_.push_back(argb(c));
+    linesOverDue_.clear();
+}
+
+// Stamps the due frame, then writes again the thin lines that came after it.
+void StampCanvas::stampDueFrame()
+{
+    if (dueColours_.empty())
+        return;
     for (const Stamp::Pixels& p : stamp_.pixels_)
-        std::fill_n(bild + p.offset, p.length, colours[p.level - 1]);
+        std::fill_n(pixels_.bits + p.offset, p.length, dueColours_[p.level - 1]);
+    for (const WrittenLine& line : linesOverDue_)
+        WriteThinLine(pixels_, line.from, line.to, line.colour);
+    dueColours_.clear();
+    linesOverDue_.clear();
 }
 
 // Paints the run, its colours already grey levels, on a mask of the image's

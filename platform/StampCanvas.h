@@ -1,9 +1,11 @@
 #pragma once
 // The painter canvas on an image, painting a repeated run of operations from
 // a stamp: the pixels the run left the first time, written straight into the
-// image. A list drawn line by line paints its grid and labels once.
+// image. A list drawn line by line paints its grid and labels once, and of
+// frames with only thin lines between them stamps only the last.
 
 #include "platform/PainterCanvas.h"
+#include "platform/ThinLine.h"
 
 #include <QImage>
 #include <QString>
@@ -49,6 +51,8 @@ class StampCanvas : public PainterCanvas {
 public:
     // The painter paints on the image, which has 32 bits per pixel.
     StampCanvas(QPainter& painter, QImage& image, Stamp& stamp);
+    // Stamps the frame still due.
+    ~StampCanvas() override;
 
 protected:
     void drawLine(TPoint from, TPoint to) override;
@@ -61,9 +65,25 @@ protected:
 private:
     bool keep(Stamp::Operation::Kind kind, TPoint a, TPoint b, const std::string& text = {});
     void makeStamp();
+    void stampDueFrame();
 
     QImage& image_;
+    const ImagePixels pixels_;
     Stamp& stamp_;
+    // Solid lines of one pixel go straight into the image: the painter is
+    // untransformed and unclipped (the ratio 1).
+    const bool writesThinLines_;
     bool repeating_ = false;
     std::vector<Stamp::Operation> run_;
+    // The last frame, stamped only before something else than a thin line is
+    // painted, before another frame with another stamp, or at the end: the
+    // colours of its levels (none while no frame is due).
+    std::vector<std::uint32_t> dueColours_;
+    struct WrittenLine {
+        TPoint from;
+        TPoint to;
+        std::uint32_t colour;
+    };
+    // Thin lines written since the due frame, to be written again over it.
+    std::vector<WrittenLine> linesOverDue_;
 };

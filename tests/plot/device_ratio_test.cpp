@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,71 @@ TEST(DeviceRatio, StampedFramesGiveTheSamePixelsAsPaintingThemEachTime)
         SCOPED_TRACE(verhaeltnis);
         const QImage gestempelt = mitStempel(verhaeltnis, zeichnungen, kListe);
         EXPECT_TRUE(GleichePixel(gestempelt, ohneStempel(verhaeltnis, zeichnungen, kListe)));
+    }
+}
+
+// Within one drawing a frame with other settings has a stamp of its own; the
+// frame before it stays, under the curves drawn over it.
+TEST(DeviceRatio, FramesOfOtherSettingsInOneDrawingKeepTheirOwnPixels)
+{
+    Felder anders;
+    anders.ELEx = "1/2";
+    anders.Ey0 = "1";
+    const Felder standard;
+    const auto zeichnung = [&](TCanvas& canvas) {
+        BildFuellen(clBlack, 768, 1024, canvas);
+        for (const Felder* f : {&std::as_const(anders), &std::as_const(anders), &standard}) {
+            ZeichneSchaubild(false, "1/3*x^3-3*x", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768,
+                             1024, ProEinheitBildschirm, false, *f);
+            ZeichneSchaubild(true, "x^2", canvas, TPenStyle::psSolid, 1, clRed, 0, 768, 1024,
+                             ProEinheitBildschirm, false, *f);
+        }
+    };
+    for (const qreal verhaeltnis : {1.0, 2.0}) {
+        SCOPED_TRACE(verhaeltnis);
+        QImage gestempelt = leer(verhaeltnis);
+        Stamp stamp;
+        PaintOnImage(gestempelt, stamp, zeichnung);
+        QImage gemalt = leer(verhaeltnis);
+        {
+            QPainter painter(&gemalt);
+            AlignToDevicePixels(painter, verhaeltnis);
+            PainterCanvas canvas(painter);
+            zeichnung(canvas);
+        }
+        EXPECT_TRUE(GleichePixel(gestempelt, gemalt));
+    }
+}
+
+// A drawing covers what the drawing before painted (here the grid and curve
+// before a list of a circle alone), and what else was painted in between.
+TEST(DeviceRatio, TheBackgroundCoversWhatWasPaintedBefore)
+{
+    const Liste zeichnungen[] = {kListe, {"x^2"}, {"Kreis 1 2 1/2"}};
+    const auto dazwischen = [](QImage& bild) {
+        QPainter painter(&bild);
+        painter.fillRect(300, 200, 50, 40, Qt::yellow);
+    };
+    for (const bool malenDazwischen : {false, true}) {
+        for (const qreal verhaeltnis : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << verhaeltnis << " " << malenDazwischen);
+            QImage gestempelt = leer(verhaeltnis);
+            Stamp stamp;
+            QImage gemalt = leer(verhaeltnis);
+            for (const Liste& zeilen : zeichnungen) {
+                if (malenDazwischen && &zeilen == &zeichnungen[2]) {
+                    dazwischen(gestempelt);
+                    dazwischen(gemalt);
+                }
+                PaintOnImage(gestempelt, stamp,
+                             [&](TCanvas& canvas) { zeichneListe(canvas, zeilen, Felder()); });
+                QPainter painter(&gemalt);
+                AlignToDevicePixels(painter, verhaeltnis);
+                PainterCanvas canvas(painter);
+                zeichneListe(canvas, zeilen, Felder());
+            }
+            EXPECT_TRUE(GleichePixel(gestempelt, gemalt));
+        }
     }
 }
 
