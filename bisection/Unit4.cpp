@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/TextLines.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -232,21 +233,12 @@ void TForm4::Setzen(Feld f, const std::string& Text) { Feldwidget(f)->setText(fr
 
 Liste TForm4::Tabelle() const
 {
-    Liste Zeilen;
-    const QString Text = Memo1->toPlainText();
-    if (Text.isEmpty())
-        return Zeilen;
-    for (const QString& Zeile : Text.split(QLatin1Char('\n')))
-        Zeilen.push_back(toCp1252(Zeile));
-    return Zeilen;
+    return splitLines(toCp1252(Memo1->toPlainText()), LineEnds::Lf, LastLineEnd::Absent);
 }
 
 void TForm4::TabelleSetzen(const Liste& Zeilen)
 {
-    QStringList Text;
-    for (const std::string& Zeile : Zeilen)
-        Text.push_back(fromCp1252(Zeile));
-    Memo1->setPlainText(Text.join(QLatin1Char('\n')));
+    Memo1->setPlainText(fromCp1252(joinLines(Zeilen, "\n", LastLineEnd::Absent)));
 }
 
 void TForm4::Meldung(const std::string& Text) { ShowMessage(Text); }
