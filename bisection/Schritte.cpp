@@ -42,6 +42,14 @@ bool Startwert(Halbierungsfenster& Form4, Feld f, const char* Ersatz, double& x)
 
 } // namespace
 
+void HauptfensterVorbereiten(Hauptfenster& Form1)
+{
+    Form1.FunktionslisteSetzen({Form1.ComboBox1Text()});
+    Form1.Schaubild1Click(SenderArt::Nil);
+    Form1.Verschieben(0, 0);
+    Form1.CBAlleSetzen(true);
+}
+
 void NeuerVersuch(Halbierungsfenster& Form4, const Hauptfenster& Form1, const Ziehung& Ziehe)
 {
     const std::string Term = Rechenterm(Form1.ComboBox1Text());

@@ -1,4 +1,5 @@
 #include "FakeBisectionWindow.h"
+#include "GegebeneZiehung.h"
 #include "bisection/FormatZahl.h"
 #include "bisection/Schritte.h"
 #include "bisection/Tabelle.h"
@@ -48,12 +49,7 @@ protected:
     {
         return [this, werte]() mutable {
             ++gezogen;
-            EXPECT_FALSE(werte.empty()) << "more draws than given";
-            if (werte.empty())
-                return 0;
-            const int k = werte.front();
-            werte.pop_front();
-            return k;
+            return naechsteZiehung(werte);
         };
     }
 
