@@ -1,7 +1,6 @@
 #pragma once
-// What "Beispiel 4" of the bisection window leaves in the main window, with
-// the window and without: its message, the curves drawn behind it, and the
-// term prepared for the tool with its own unit lengths.
+// What the bisection window's examples find and leave in the main window,
+// checked alike with the window and without.
 
 #include "tests/support/FakeHauptfenster.h"
 
@@ -11,7 +10,34 @@
 #include <string>
 #include <vector>
 
-// The main window held the term "x-0,5" before.
+// A main window with a term, a list and number fields that the examples replace.
+inline FakeHauptfenster andererStand()
+{
+    FakeHauptfenster form1;
+    form1.Term = "x";
+    form1.Zeilen = {"x", "tan(x)"};
+    form1.ELEx = "7";
+    form1.ELEy = "8";
+    form1.Ex0 = "9";
+    form1.Ey0 = "10";
+    return form1;
+}
+
+// After "Beispiel 1" to "Beispiel 3": the term alone in the list, the unit
+// lengths 1 and M(0|0), already for the first drawing.
+inline void pruefeVorbereitet(const FakeHauptfenster& form1, const std::string& term)
+{
+    EXPECT_EQ(form1.Term, term);
+    EXPECT_EQ(form1.Zeilen, Liste{term});
+    EXPECT_EQ(form1.ELEx, "1");
+    EXPECT_EQ(form1.ELEy, "1");
+    EXPECT_EQ(form1.Ex0, "0");
+    EXPECT_EQ(form1.Ey0, "0");
+    EXPECT_EQ(form1.drawings.front().ELEx, "1");
+}
+
+// "Beispiel 4": its message, the curves drawn behind it, and the term
+// prepared with its own unit lengths. The main window held "x-0,5" before.
 inline void pruefeBeispielVier(const FakeHauptfenster& form1,
                                const std::vector<std::string>& meldungen)
 {

@@ -1,4 +1,4 @@
-#include "BeispielVier.h"
+#include "BeispielStand.h"
 #include "FakeBisectionWindow.h"
 #include "GegebeneZiehung.h"
 #include "bisection/Beispiele.h"
@@ -51,23 +51,13 @@ TEST_F(HalbierungsBeispiel, OneToThreeSetTermUnitsCentreAndStartValues)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.nummer);
-        form1 = FakeHauptfenster();
-        form1.Term = "x";
-        form1.Zeilen = {"x", "tan(x)"};
-        form1.ELEx = "7";
-        form1.ELEy = "8";
-        form1.Ex0 = "9";
-        form1.Ey0 = "10";
+        form1 = andererStand();
         form4 = FakeBisectionWindow();
         form4.table = {"alt"};
         geoeffnet = 0;
         ziehungen = {f.ziehung};
         zeige(HalbierungsBeispiele().at(f.nummer - 1));
-        EXPECT_EQ(form1.Term, f.term);
-        EXPECT_EQ(form1.Zeilen, Liste{f.term});
-        EXPECT_EQ((std::vector{form1.ELEx, form1.ELEy, form1.Ex0, form1.Ey0}),
-                  (std::vector<std::string>{"1", "1", "0", "0"}));
-        EXPECT_EQ(form1.drawings.front().ELEx, "1");
+        pruefeVorbereitet(form1, f.term);
         EXPECT_EQ(form1.place, std::make_pair(0, 0));
         EXPECT_TRUE(form1.Alle);
         EXPECT_TRUE(form4.table.empty());

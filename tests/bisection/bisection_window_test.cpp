@@ -1,4 +1,4 @@
-#include "BeispielVier.h"
+#include "BeispielStand.h"
 #include "GegebeneZiehung.h"
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Schritte.h"
@@ -348,24 +348,12 @@ TEST_F(Bisektionsfenster, ExamplesOneToThreeSetTermAndStartValues)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        form1 = FakeHauptfenster();
-        form1.Term = "x";
-        form1.Zeilen = {"x", "tan(x)"};
-        form1.ELEx = "7";
-        form1.ELEy = "8";
-        form1.Ex0 = "9";
-        form1.Ey0 = "10";
+        form1 = andererStand();
         form4->Memo1->setPlainText("alt");
         form4->move(20, 0);
         ziehungen = {f.ziehung};
         f.eintrag->trigger();
-        EXPECT_EQ(form1.Term, f.term);
-        EXPECT_EQ(form1.Zeilen, Liste{f.term});
-        EXPECT_EQ(form1.ELEx, "1");
-        EXPECT_EQ(form1.ELEy, "1");
-        EXPECT_EQ(form1.Ex0, "0");
-        EXPECT_EQ(form1.Ey0, "0");
-        EXPECT_EQ(form1.drawings.front().ELEx, "1");
+        pruefeVorbereitet(form1, f.term);
         EXPECT_EQ(form4->pos(), QPoint(20, 568));
         EXPECT_TRUE(form4->isVisible());
         EXPECT_TRUE(tabelle().empty());
