@@ -5,6 +5,7 @@
 #include "bisection/Rechenterm.h"
 #include "bisection/Tabelle.h"
 #include "evaluator/mathKern.h"
+#include "platform/TextLines.h"
 
 #include <cmath>
 
@@ -17,22 +18,6 @@ constexpr int GetesteteZiehungen = 100;
 constexpr double Nullschwelle = 1e-11;
 
 const std::string Rot = "clred";
-
-// Lines of a text joined by CR LF; the empty text has none.
-Liste Zeilen(const std::string& Text)
-{
-    Liste Ergebnis;
-    if (Text.empty())
-        return Ergebnis;
-    std::size_t Anfang = 0;
-    for (;;) {
-        const std::size_t Ende = Text.find("\r\n", Anfang);
-        Ergebnis.push_back(Text.substr(Anfang, Ende - Anfang));
-        if (Ende == std::string::npos)
-            return Ergebnis;
-        Anfang = Ende + 2;
-    }
-}
 
 void Anhaengen(Halbierungsfenster& Form4, const std::string& Zeile)
 {
@@ -56,6 +41,14 @@ bool Startwert(Halbierungsfenster& Form4, Feld f, const char* Ersatz, double& x)
 }
 
 } // namespace
+
+void HauptfensterVorbereiten(Hauptfenster& Form1)
+{
+    Form1.FunktionslisteSetzen({Form1.ComboBox1Text()});
+    Form1.Schaubild1Click(SenderArt::Nil);
+    Form1.Verschieben(0, 0);
+    Form1.CBAlleSetzen(true);
+}
 
 void NeuerVersuch(Halbierungsfenster& Form4, const Hauptfenster& Form1, const Ziehung& Ziehe)
 {
@@ -118,8 +111,9 @@ void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1)
 
     // The start value that goes is marked white in the narrowed interval.
     const bool x1Geht = ErsetzterStartwert == "x1";
-    VerbesserteListe = Term + "\r\n" + Kreiszeile(xm, Rot) + "\r\n" +
-        Kreiszeile(x1, x1Geht ? "" : Rot) + "\r\n" + Kreiszeile(x2, x1Geht ? Rot : "");
+    VerbesserteListe = joinLines({Term, Kreiszeile(xm, Rot), Kreiszeile(x1, x1Geht ? "" : Rot),
+                                  Kreiszeile(x2, x1Geht ? Rot : "")},
+                                 "\r\n", LastLineEnd::Absent);
 
     Form4.Setzen(Feld::Ey1, FormatZahl(y1));
     Form4.Setzen(Feld::Ey2, FormatZahl(y2));
@@ -138,6 +132,6 @@ void VerbessereIntervall(Halbierungsfenster& Form4, Hauptfenster& Form1)
     Form4.Setzen(x1Geht ? Feld::Ey1 : Feld::Ey2, Form4.Text(Feld::Eym));
     Form4.Setzen(Feld::Exm, "");
     Form4.Setzen(Feld::Eym, "");
-    Form1.FunktionslisteSetzen(Zeilen(VerbesserteListe));
+    Form1.FunktionslisteSetzen(splitLines(VerbesserteListe, LineEnds::CrLf, LastLineEnd::Absent));
     Form1.Schaubild1Click(SenderArt::Nil);
 }

@@ -15,6 +15,9 @@ extern std::string ErsetzterStartwert;
 // CR LF. Lives for the run.
 extern std::string VerbesserteListe;
 
+// What opening the tool does to the main window: the term alone as the list,
+// drawn, the window in the top left corner, "Alle" on.
+void HauptfensterVorbereiten(Hauptfenster& Form1);
 void NeuerVersuch(Halbierungsfenster& Form4, const Hauptfenster& Form1, const Ziehung& Ziehe);
 void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1);
 void VerbessereIntervall(Halbierungsfenster& Form4, Hauptfenster& Form1);

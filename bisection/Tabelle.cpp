@@ -2,6 +2,7 @@
 
 #include "bisection/FormatZahl.h"
 #include "bisection/ZahlTextOhneExponent.h"
+#include "platform/TextLines.h"
 
 const std::string Kopfzeile = "      x                 f(x)        ";
 const std::string Trennlinie(65, '\x97');
@@ -25,10 +26,7 @@ std::string Nullzeile(double x)
 
 bool StehtInTabelle(const Liste& Tabelle, const std::string& Zeile)
 {
-    std::string Text;
-    for (const std::string& z : Tabelle)
-        Text += z + "\r\n";
-    return Text.find(Zeile) != std::string::npos;
+    return joinLines(Tabelle, "\r\n", LastLineEnd::Follows).find(Zeile) != std::string::npos;
 }
 
 std::string Kreiszeile(double x, const std::string& Farbe)

@@ -1,5 +1,6 @@
 #include "bisection/Unit4.h"
 
+#include "bisection/Beispiele.h"
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Lupe.h"
 #include "bisection/Schritte.h"
@@ -7,6 +8,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/TextLines.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -119,10 +121,7 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
 
 void TForm4::IntervallhalbierungClick()
 {
-    Form1.FunktionslisteSetzen({Form1.ComboBox1Text()});
-    Form1.Schaubild1Click(SenderArt::Nil);
-    Form1.Verschieben(0, 0);
-    Form1.CBAlleSetzen(true);
+    HauptfensterVorbereiten(Form1);
     move(x(), screen()->geometry().height() - SichtbarUnten);
     show();
     raise();
@@ -151,67 +150,23 @@ void TForm4::Erluterung1Click()
     TabelleSetzen(Erlaeuterung);
 }
 
-// The opening replaces the list with the term alone; emptying it before would
-// only save an empty list on the way.
-void TForm4::BeispielVorbereiten()
+void TForm4::BeispielZeigen(const Beispiel& Schritte)
 {
-    Form1.ELExSetzen("1");
-    Form1.ELEySetzen("1");
-    Form1.Ex0Setzen("0");
-    Form1.Ey0Setzen("0");
-    IntervallhalbierungClick();
+    BeispielAusfuehren(Schritte, Form1,
+                       {.Meldung = [this](const std::string& Text) { Meldung(Text); },
+                        .Intervallhalbierung = [this] { IntervallhalbierungClick(); },
+                        .Startwerte =
+                            [this](const std::string& x1, const std::string& x2) {
+                                Setzen(Feld::EStart1, x1);
+                                Setzen(Feld::EStart2, x2);
+                            }});
 }
 
-void TForm4::Beispiel12Click()
-{
-    Form1.ComboBox1TextSetzen("x^2 - 3");
-    BeispielVorbereiten();
-    EStart1->setText(QStringLiteral("1"));
-    EStart2->setText(QStringLiteral("2"));
-}
-
-void TForm4::Beispiel11Click()
-{
-    Form1.ComboBox1TextSetzen("1/8*x^4-2*x^2-x+1");
-    BeispielVorbereiten();
-    EStart1->setText(QStringLiteral("-4"));
-    EStart2->setText(QStringLiteral("-3"));
-}
-
-void TForm4::Beispiel21Click()
-{
-    Beispiel11Click();
-    EStart1->setText(QStringLiteral("-0,1"));
-    EStart2->setText(QStringLiteral("1"));
-}
-
-// First the curves whose intersections are sought, then the term whose zeros
-// they are.
-void TForm4::Beispiel41Click()
-{
-    BeispielVorbereiten();
-    Form1.ELExSetzen("1/5");
-    Form1.ELEySetzen("1/5");
-    Form1.ComboBox1TextSetzen("");
-    Form1.FunktionslisteSetzen({"x", "tan(x)"});
-    Form1.CBAlleSetzen(true);
-    Form1.Schaubild1Click(SenderArt::Nil);
-    Meldung("Die Schnittpunkte der Kurven y=x und y=tan(x) sollen bestimmt werden. Dazu wird die "
-            "Gleichung x=tan(x)=sin(x)/cos(x) umgeformt in sin(x) - x*cos(x) = 0");
-    Form1.ComboBox1TextSetzen("sin(x)  - x*cos(x)");
-    BeispielVorbereiten();
-    Form1.ELExSetzen("1/10");
-    Form1.ELEySetzen("1/10");
-    IntervallhalbierungClick();
-    EStart1->setText(QStringLiteral("13"));
-    EStart2->setText(QStringLiteral("15"));
-}
-
-void TForm4::Beispiel51Click()
-{
-    Form1.ComboBox1TextSetzen("sin(x) - 2*x*cos(x)");
-    BeispielVorbereiten();
-}
+void TForm4::Beispiel12Click() { BeispielZeigen(HalbierungsBeispiele()[0]); }
+void TForm4::Beispiel11Click() { BeispielZeigen(HalbierungsBeispiele()[1]); }
+void TForm4::Beispiel21Click() { BeispielZeigen(HalbierungsBeispiele()[2]); }
+void TForm4::Beispiel41Click() { BeispielZeigen(HalbierungsBeispiele()[3]); }
+void TForm4::Beispiel51Click() { BeispielZeigen(HalbierungsBeispiele()[4]); }
 
 QLineEdit* TForm4::Feldwidget(Feld f) const
 {
@@ -232,21 +187,12 @@ void TForm4::Setzen(Feld f, const std::string& Text) { Feldwidget(f)->setText(fr
 
 Liste TForm4::Tabelle() const
 {
-    Liste Zeilen;
-    const QString Text = Memo1->toPlainText();
-    if (Text.isEmpty())
-        return Zeilen;
-    for (const QString& Zeile : Text.split(QLatin1Char('\n')))
-        Zeilen.push_back(toCp1252(Zeile));
-    return Zeilen;
+    return splitLines(toCp1252(Memo1->toPlainText()), LineEnds::Lf, LastLineEnd::Absent);
 }
 
 void TForm4::TabelleSetzen(const Liste& Zeilen)
 {
-    QStringList Text;
-    for (const std::string& Zeile : Zeilen)
-        Text.push_back(fromCp1252(Zeile));
-    Memo1->setPlainText(Text.join(QLatin1Char('\n')));
+    Memo1->setPlainText(fromCp1252(joinLines(Zeilen, "\n", LastLineEnd::Absent)));
 }
 
 void TForm4::Meldung(const std::string& Text) { ShowMessage(Text); }

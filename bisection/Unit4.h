@@ -5,6 +5,7 @@
 
 #include "bisection/Halbierungsfenster.h"
 #include "bisection/Zufall.h"
+#include "plot/BeispielSchritte.h"
 #include "plot/Hauptfenster.h"
 
 #include <QMainWindow>
@@ -56,7 +57,6 @@ public:
     void BLupeClick();
     void Datei1Click();
     void Erluterung1Click();
-    void BeispielVorbereiten();
     void Beispiel12Click();
     void Beispiel11Click();
     void Beispiel21Click();
@@ -79,6 +79,7 @@ private:
     void MenueAnlegen();
     void FelderAnlegen();
     QLineEdit* Feldwidget(Feld f) const;
+    void BeispielZeigen(const Beispiel& Schritte);
 
     Hauptfenster& Form1;
 };

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace {
@@ -175,7 +174,7 @@ void Compiler::levelBody(std::string_view t, std::size_t origin, bool zeroInFron
         return;
     }
     if (t == "Pi") {
-        emitConstant(std::numbers::pi_v<Extended>);
+        emitConstant(Pi);
         return;
     }
     if (t == "x") {

@@ -5,13 +5,6 @@
 #include "evaluator/mathKernIntern.h"
 
 #include <cmath>
-#include <numbers>
-
-namespace {
-
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
-
-} // namespace
 
 std::string FehlerText;
 

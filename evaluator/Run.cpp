@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
 constexpr Extended PiDurch180 = 0.01745329251994329576923690768488612713443L;
 constexpr Extended Ln10 = std::numbers::ln10_v<Extended>;
 constexpr Extended Ln2 = std::numbers::ln2_v<Extended>;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 // below it is refused, and arguments this close to 1 or -1 give the arc sine
 // and cosine their values there.
 inline constexpr Extended Epsilon = 1e-15L;
+
+// The constant "Pi" of the term language, and of the degree functions.
+inline constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 // What TermWert evaluates with: ProgrammWert, the term's compiled program. A
 // seam for the drawing benchmark, which puts the text walk here to compare.

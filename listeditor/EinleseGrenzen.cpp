@@ -1,13 +1,13 @@
 #include "listeditor/EinleseGrenzen.h"
 
+#include "platform/TextLines.h"
+
 bool PasstInMemo(const std::string& Bytes)
 {
     if (Bytes.size() > MaxEinleseBytes)
         return false;
-    std::size_t zeile = 0;
-    for (char c : Bytes) {
-        zeile = c == '\r' || c == '\n' ? 0 : zeile + 1;
-        if (zeile > MaxEinleseZeile)
+    for (const std::string& Zeile : splitLines(Bytes, LineEnds::CrLfCrLf, LastLineEnd::Follows)) {
+        if (Zeile.size() > MaxEinleseZeile)
             return false;
     }
     return true;

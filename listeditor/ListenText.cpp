@@ -2,61 +2,36 @@
 
 #include "evaluator/mathKern.h"
 #include "platform/Cp1252Text.h"
+#include "platform/TextLines.h"
 
 std::string MemoTextAusListe(const Liste& Zeilen)
 {
-    std::string text;
-    for (const std::string& Zeile : Zeilen)
-        text += Zeile + '\n';
-    return text;
+    return joinLines(Zeilen, "\n", LastLineEnd::Follows);
 }
 
 OkErgebnis OkAusMemoText(const std::string& MemoText)
 {
     OkErgebnis ergebnis;
-    // A text that ends with a line break has no further line after it.
-    std::size_t anfang = 0;
-    for (bool ersteZeile = true; anfang < MemoText.size(); ersteZeile = false) {
-        std::size_t ende = MemoText.find('\n', anfang);
-        if (ende == std::string::npos)
-            ende = MemoText.size();
-        const std::string Zeile = MemoText.substr(anfang, ende - anfang);
-        if (!IstLeer(Zeile)) {
-            if (ersteZeile)
-                ergebnis.Term = Zeile;
-            ergebnis.Funktionsliste.push_back(Zeile);
-        }
-        anfang = ende + 1;
+    const Liste Zeilen = splitLines(MemoText, LineEnds::Lf, LastLineEnd::Follows);
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        if (IstLeer(Zeilen[i]))
+            continue;
+        if (i == 0)
+            ergebnis.Term = Zeilen[i];
+        ergebnis.Funktionsliste.push_back(Zeilen[i]);
     }
     return ergebnis;
 }
 
 std::string DateiBytesAusMemoText(const std::string& MemoText)
 {
-    std::string bytes;
-    bytes.reserve(MemoText.size() + MemoText.size() / 8);
-    for (char c : MemoText) {
-        if (c == '\n')
-            bytes += "\r\n";
-        else
-            bytes += c;
-    }
-    return bytes;
+    return joinLines(splitLines(MemoText, LineEnds::Lf, LastLineEnd::Absent), "\r\n",
+                     LastLineEnd::Absent);
 }
 
 std::string MemoTextAusDateiBytes(const std::string& DateiBytes)
 {
-    const std::string Bytes = textFileAsCp1252(DateiBytes);
-    std::string text;
-    text.reserve(Bytes.size());
-    for (std::size_t i = 0; i < Bytes.size(); ++i) {
-        if (Bytes[i] == '\r') {
-            text += '\n';
-            if (i + 1 < Bytes.size() && Bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            text += Bytes[i];
-        }
-    }
-    return text;
+    return joinLines(
+        splitLines(textFileAsCp1252(DateiBytes), LineEnds::CrLfCrLf, LastLineEnd::Absent), "\n",
+        LastLineEnd::Absent);
 }

@@ -3,11 +3,10 @@
 namespace {
 
 using Art = BeispielSchritt::Art;
-
-BeispielSchritt schritt(Art Was) { return {Was, {}, false, {}}; }
-BeispielSchritt text(Art Was, std::string Text) { return {Was, std::move(Text), false, {}}; }
-BeispielSchritt schalter(Art Was, bool An) { return {Was, {}, An, {}}; }
-BeispielSchritt liste(Liste Zeilen) { return {Art::Zeilen, {}, false, std::move(Zeilen)}; }
+using beispiel::liste;
+using beispiel::schalter;
+using beispiel::schritt;
+using beispiel::text;
 
 // The remark after the Gauss example: ten blanks, then why floor is not truncation.
 const char* const GaussHinweis =
@@ -127,28 +126,4 @@ const Beispiel& BeispielM76()
         schritt(Art::Zeichnen),
     };
     return b;
-}
-
-void BeispielAusfuehren(const Beispiel& Schritte, Hauptfenster& Form1,
-                        const BeispielUmgebung& Umgebung)
-{
-    for (const BeispielSchritt& s : Schritte) {
-        switch (s.Was) {
-        case Art::ObenLinks: Form1.Verschieben(0, 0); break;
-        case Art::Ableitung: Form1.CBAbleitungSetzen(s.An); break;
-        case Art::Alle: Form1.CBAlleSetzen(s.An); break;
-        case Art::Term: Form1.ComboBox1TextSetzen(s.Text); break;
-        case Art::LEx: Form1.ELExSetzen(s.Text); break;
-        case Art::LEy: Form1.ELEySetzen(s.Text); break;
-        case Art::X0: Form1.Ex0Setzen(s.Text); break;
-        case Art::Y0: Form1.Ey0Setzen(s.Text); break;
-        case Art::Zeilen: Form1.FunktionslisteSetzen(s.Zeilen); break;
-        case Art::Zeichnen:
-            Form1.Schaubild1Click(SenderArt::Nil);
-            Form1.Anzeigen();
-            break;
-        case Art::Listeneditor: Umgebung.Listebearbeiten(); break;
-        case Art::Meldung: Umgebung.Meldung(s.Text); break;
-        }
-    }
 }

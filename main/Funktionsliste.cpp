@@ -1,6 +1,7 @@
 #include "main/Funktionsliste.h"
 
 #include "evaluator/mathKern.h"
+#include "platform/TextLines.h"
 
 #include <bit>
 #include <cstdint>
@@ -53,22 +54,7 @@ private:
 
 Liste ZeilenTeilen(const std::string& Text)
 {
-    Liste Zeilen;
-    std::string Zeile;
-    for (size_t i = 0; i < Text.size(); ++i) {
-        const char c = Text[i];
-        if (c != '\r' && c != '\n') {
-            Zeile.push_back(c);
-            continue;
-        }
-        Zeilen.push_back(Zeile);
-        Zeile.clear();
-        if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n')
-            ++i;
-    }
-    if (!Zeile.empty())
-        Zeilen.push_back(Zeile);
-    return Zeilen;
+    return splitLines(Text, LineEnds::CrLfCrLf, LastLineEnd::Follows);
 }
 
 Liste ListeErgaenzt(const Liste& Alt, const std::string& S)

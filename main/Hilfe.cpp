@@ -50,11 +50,12 @@ void TForm1::HilfeVerbinden()
 void TForm1::BeispielZeigen(const Beispiel& Schritte)
 {
     BeispielAusfuehren(Schritte, *this,
-                       {[this] {
-                            if (Listebearbeiten)
-                                Listebearbeiten();
-                        },
-                        ShowMessage});
+                       {.Listebearbeiten =
+                            [this] {
+                                if (Listebearbeiten)
+                                    Listebearbeiten();
+                            },
+                        .Meldung = ShowMessage});
 }
 
 void TForm1::Beispiel21Click() { BeispielZeigen(BeispielMitAbleitung()); }

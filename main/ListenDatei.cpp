@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252Text.h"
 #include "platform/Files.h"
+#include "platform/TextLines.h"
 
 #include <filesystem>
 #include <system_error>
@@ -49,16 +50,7 @@ std::string BenutzerListenDatei(const std::string& Konfigurationsordner)
 
 std::string ListenBytes(const Liste& Zeilen)
 {
-    std::size_t laenge = 0;
-    for (const std::string& Zeile : Zeilen)
-        laenge += Zeile.size() + 2;
-    std::string bytes;
-    bytes.reserve(laenge);
-    for (const std::string& Zeile : Zeilen) {
-        bytes += Zeile;
-        bytes += "\r\n";
-    }
-    return bytes;
+    return joinLines(Zeilen, "\r\n", LastLineEnd::Follows);
 }
 
 Liste ListeAusBytes(const std::string& Bytes) { return ZeilenTeilen(textFileAsCp1252(Bytes)); }

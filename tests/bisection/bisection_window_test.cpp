@@ -1,3 +1,5 @@
+#include "BeispielStand.h"
+#include "GegebeneZiehung.h"
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Schritte.h"
 #include "bisection/Tabelle.h"
@@ -17,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -39,14 +40,7 @@ protected:
         form4 = std::make_unique<TForm4>(form1);
         form4->NeueZiehung = [this] {
             ++saaten;
-            return [this]() {
-                EXPECT_FALSE(ziehungen.empty()) << "more draws than given";
-                if (ziehungen.empty())
-                    return 0;
-                const int k = ziehungen.front();
-                ziehungen.pop_front();
-                return k;
-            };
+            return [this]() { return naechsteZiehung(ziehungen); };
         };
     }
 
@@ -354,24 +348,12 @@ TEST_F(Bisektionsfenster, ExamplesOneToThreeSetTermAndStartValues)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        form1 = FakeHauptfenster();
-        form1.Term = "x";
-        form1.Zeilen = {"x", "tan(x)"};
-        form1.ELEx = "7";
-        form1.ELEy = "8";
-        form1.Ex0 = "9";
-        form1.Ey0 = "10";
+        form1 = andererStand();
         form4->Memo1->setPlainText("alt");
         form4->move(20, 0);
         ziehungen = {f.ziehung};
         f.eintrag->trigger();
-        EXPECT_EQ(form1.Term, f.term);
-        EXPECT_EQ(form1.Zeilen, Liste{f.term});
-        EXPECT_EQ(form1.ELEx, "1");
-        EXPECT_EQ(form1.ELEy, "1");
-        EXPECT_EQ(form1.Ex0, "0");
-        EXPECT_EQ(form1.Ey0, "0");
-        EXPECT_EQ(form1.drawings.front().ELEx, "1");
+        pruefeVorbereitet(form1, f.term);
         EXPECT_EQ(form4->pos(), QPoint(20, 568));
         EXPECT_TRUE(form4->isVisible());
         EXPECT_TRUE(tabelle().empty());
@@ -388,29 +370,7 @@ TEST_F(Bisektionsfenster, ExampleFourShowsTheCurvesFirstThenPreparesTheTerm)
     // Each opening draws until the term changes sign.
     ziehungen = {0, 4, 4};
     form4->Beispiel41->trigger();
-    EXPECT_EQ(
-        meldungen,
-        std::vector<std::string>{"Die Schnittpunkte der Kurven y=x und y=tan(x) sollen bestimmt "
-                                 "werden. Dazu wird die Gleichung x=tan(x)=sin(x)/cos(x) umgeformt "
-                                 "in sin(x) - x*cos(x) = 0"});
-    // The drawing behind the message: both curves with the unit lengths 1/5.
-    const auto kurven = std::find_if(form1.drawings.begin(), form1.drawings.end(),
-                                     [](const FakeHauptfenster::Drawing& d) {
-                                         return d.Zeilen == Liste{"x", "tan(x)"};
-                                     });
-    ASSERT_NE(kurven, form1.drawings.end());
-    EXPECT_EQ(kurven->ELEx, "1/5");
-    EXPECT_EQ(kurven->ELEy, "1/5");
-    EXPECT_TRUE(kurven->Alle);
-    EXPECT_EQ(form1.drawings.front().Zeilen, Liste{"x-0,5"});
-
-    EXPECT_EQ(form1.Term, "sin(x)  - x*cos(x)");
-    EXPECT_EQ(form1.Zeilen, Liste{"sin(x)  - x*cos(x)"});
-    EXPECT_EQ(form1.drawings.back().ELEx, "1/10");
-    EXPECT_EQ(form1.ELEx, "1/10");
-    EXPECT_EQ(form1.ELEy, "1/10");
-    EXPECT_EQ(form1.Ex0, "0");
-    EXPECT_EQ(form1.Ey0, "0");
+    pruefeBeispielVier(form1, meldungen);
     EXPECT_EQ(text(form4->EStart1), "13");
     EXPECT_EQ(text(form4->EStart2), "15");
     EXPECT_EQ(form4->pos().y(), 568);

@@ -1,4 +1,5 @@
 #include "FakeBisectionWindow.h"
+#include "GegebeneZiehung.h"
 #include "bisection/FormatZahl.h"
 #include "bisection/Schritte.h"
 #include "bisection/Tabelle.h"
@@ -48,12 +49,7 @@ protected:
     {
         return [this, werte]() mutable {
             ++gezogen;
-            EXPECT_FALSE(werte.empty()) << "more draws than given";
-            if (werte.empty())
-                return 0;
-            const int k = werte.front();
-            werte.pop_front();
-            return k;
+            return naechsteZiehung(werte);
         };
     }
 
@@ -96,9 +92,10 @@ TEST_F(Schritte, WalkThroughOfXSquaredMinusThree)
     EXPECT_EQ(feld(Feld::Eym), "");
     EXPECT_EQ(form4.table, tabelle) << "narrowing leaves the table alone";
     ASSERT_EQ(form1.drawings.size(), 2u);
+    // The draw command's merge trims the lines it keeps.
     EXPECT_EQ(
         form1.drawings[1].Zeilen,
-        (Liste{"x^2-3", "Kreis  1,5 0 1/10 clred", "Kreis  1 0 1/10 ", "Kreis  2 0 1/10 clred"}));
+        (Liste{"x^2-3", "Kreis  1,5 0 1/10 clred", "Kreis  1 0 1/10", "Kreis  2 0 1/10 clred"}));
 
     // Midpoints 1.75, 1.625 and 1.6875: the sign change stays inside.
     struct Schritt {
@@ -121,7 +118,7 @@ TEST_F(Schritte, WalkThroughOfXSquaredMinusThree)
     EXPECT_EQ(form4.table.size(), 9u);
     // "1,687 5" was read back as 1.6875.
     const Liste letzte = form1.drawings.back().Zeilen;
-    EXPECT_EQ(letzte[2], "Kreis  1,6875 0 1/10 ");
+    EXPECT_EQ(letzte[2], "Kreis  1,6875 0 1/10");
     EXPECT_EQ(letzte[1], "Kreis  1,71875 0 1/10 clred");
     EXPECT_TRUE(form4.messages.empty());
 }

@@ -1,14 +1,14 @@
 #pragma once
 // A main window without widgets for tests of the other windows. It behaves
-// like the real one: the draw command merges the term field into the list,
-// a box set to the other state draws, and a blank term field gets the first
-// list line when shown. Every drawing is recorded with what it saw, and what
-// the window was asked to do is kept as a log of calls.
+// like the real one: the draw command merges the term field into the list by
+// the real rule, a box set to the other state draws, and a blank term field
+// gets the first list line when shown. Every drawing is recorded with what it
+// saw, and what the window was asked to do is kept as a log of calls.
 
 #include "evaluator/mathKern.h"
+#include "main/Funktionsliste.h"
 #include "plot/Hauptfenster.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,14 +118,7 @@ private:
         if (Sender == SenderArt::Nil)
             show();
     }
-    void merge(const std::string& S)
-    {
-        const std::string T = Getrimmt(S);
-        if (IstLeer(T))
-            return;
-        Zeilen.erase(std::remove(Zeilen.begin(), Zeilen.end(), T), Zeilen.end());
-        Zeilen.insert(Zeilen.begin(), T);
-    }
+    void merge(const std::string& S) { Zeilen = ListeErgaenzt(Zeilen, S); }
     void show()
     {
         visible = true;

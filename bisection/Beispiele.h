@@ -1,0 +1,9 @@
+#pragma once
+// The examples of the bisection window's menu, "Beispiel 1" to "Beispiel 5"
+// in this order.
+
+#include "plot/BeispielSchritte.h"
+
+#include <array>
+
+const std::array<Beispiel, 5>& HalbierungsBeispiele();
