@@ -15,7 +15,9 @@ prefix=$HOME/.local
 build=$root/build-run
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=OFF -DBUILD_TESTING=OFF \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_DATADIR="${XDG_DATA_HOME:-$prefix/share}"
-cmake --build "$build" --target schaubild
+# Everything the install target installs: the program, schaubild-export and
+# their manual pages.
+cmake --build "$build"
 cmake --install "$build"
 
 program=$prefix/bin/schaubild
