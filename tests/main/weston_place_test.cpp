@@ -94,6 +94,8 @@ std::vector<char*> zeiger(std::vector<std::string>& texte)
 
 TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
 {
+    if (!Weston::installed())
+        GTEST_SKIP() << "weston is not installed";
     const Weston weston;
     const fs::path programm = weston.folder() / "programm" / "schaubild";
     fs::create_directories(programm.parent_path());

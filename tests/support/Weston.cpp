@@ -1,5 +1,6 @@
 #include "tests/support/Weston.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -39,6 +40,20 @@ std::string angekuendigtesDisplay(const std::string& log)
 
 } // namespace
 
+bool Weston::installed()
+{
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "/usr/bin:/bin";
+    for (std::size_t anfang = 0; anfang <= rest.size();) {
+        const std::size_t ende = std::min(rest.find(':', anfang), rest.size());
+        const auto kandidat = std::filesystem::path(rest.substr(anfang, ende - anfang)) / "weston";
+        if (::access(kandidat.c_str(), X_OK) == 0)
+            return true;
+        anfang = ende + 1;
+    }
+    return false;
+}
+
 Weston::Weston()
 {
     std::string muster =
@@ -51,9 +66,10 @@ Weston::Weston()
     socket_ = "schaubild-test-" + std::to_string(::getpid());
 
     const auto log = folder_ / "weston.log";
-    std::vector<std::string> argumente{"weston",       "--backend=headless-backend.so",
-                                       "--xwayland",   "--socket=" + socket_,
-                                       "--width=1024", "--height=768"};
+    std::vector<std::string> argumente{"weston", "--backend=headless-backend.so", "--xwayland",
+                                       "--socket=" + socket_, "--width=1024", "--height=768",
+                                       // No screen lock while a test runs long.
+                                       "--idle-time=0"};
     std::vector<std::string> umgebung{
         "XDG_RUNTIME_DIR=" + runtimeDir().string(), "HOME=" + folder_.string(),
         "PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};

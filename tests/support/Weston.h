@@ -9,6 +9,9 @@
 
 class Weston {
 public:
+    // Whether weston can be started: an executable of that name on PATH.
+    static bool installed();
+
     // Starts weston and waits until its Xwayland display is announced.
     // Throws std::runtime_error when it does not start.
     Weston();
