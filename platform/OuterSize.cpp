@@ -1,5 +1,7 @@
 #include "platform/OuterSize.h"
 
+#include "platform/WindowManager.h"
+
 #include <QEvent>
 #include <QMargins>
 #include <QSize>
@@ -34,6 +36,10 @@ protected:
 private:
     void fit()
     {
+        // Weston's frames as the X server shows them hold an invisible shadow
+        // around the title bar and borders: there the inside keeps the size.
+        if (isWestonWindowManager())
+            return;
         const QMargins frame = window_.windowHandle()->frameMargins();
         if (frame == fitted_)
             return;
