@@ -4,6 +4,7 @@
 // weston: Qt's popups go by them.
 #include "Fenster.h"
 #include "bisection/Unit4.h"
+#include "listeditor/Unit3.h"
 #include "platform/WindowManager.h"
 
 #include <QGuiApplication>
@@ -154,4 +155,19 @@ TEST_F(WestonFenster, TheBisectionToolStandsAtTheLowerEdgeAndTheMainWindowTopLef
     form4->Datei1->trigger();
     EXPECT_TRUE(wartenBis(*form1, {0, 0})) << innenText(*form1);
     EXPECT_TRUE(form1->Sichtbar());
+}
+
+TEST_F(WestonFenster, TheListEditorOpensAgainAtItsPlace)
+{
+    zeigen();
+    TForm3 form3(*form1);
+    form3.Listebearbeiten1Click();
+    ASSERT_TRUE(wartenBis(form3, {290, 397})) << innenText(form3);
+    const QPoint erst = innen(form3);
+    form3.BAbbruch->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form3.isVisible(); }));
+    form3.Listebearbeiten1Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return gezeigtBei(form3, {290, 397}) && innen(form3) == erst;
+    })) << innenText(form3);
 }
