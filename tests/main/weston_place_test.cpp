@@ -1,6 +1,7 @@
 // The real program in a Wayland session with Xwayland, as Debian's desktop
-// runs it: it goes to X11, and its main window stands at its designed place
-// although weston's window manager places new windows itself.
+// runs it: it goes to X11, and its main window stands at its designed place,
+// which weston's window manager takes only when the window is mapped and
+// tells the X server only later.
 #include "tests/support/Weston.h"
 
 #include <gtest/gtest.h>
@@ -128,17 +129,21 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
         eingabe = sichtbaresFenster(c, wurzel, "Eingabe");
     }
     ASSERT_TRUE(eingabe) << "the main window is an X window on Xwayland";
-    // Time for the window manager to place it and for the program to answer.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const Punkt ort = innen(c, *eingabe);
+    // The frame's top left corner at (318, 163): the inside just right of
+    // its border and below its title bar. Until weston has told the X server
+    // where it placed the window, the frame stands in the screen's corner
+    // there, the inside at (38, 59).
+    const auto amPlatz = [](Punkt p) {
+        return p.x >= 318 && p.x < 318 + 20 && p.y >= 163 && p.y < 163 + 40;
+    };
+    Punkt ort = innen(c, *eingabe);
+    const auto platzGrenze = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!amPlatz(ort) && std::chrono::steady_clock::now() < platzGrenze) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ort = innen(c, *eingabe);
+    }
     xcb_disconnect(c);
     ::kill(pid, SIGTERM);
     ::waitpid(pid, nullptr, 0);
-
-    // The frame's top left corner at (318, 163): the inside just right of
-    // its border and below its title bar.
-    EXPECT_GE(ort.x, 318);
-    EXPECT_LT(ort.x, 318 + 40);
-    EXPECT_GE(ort.y, 163);
-    EXPECT_LT(ort.y, 163 + 60) << "inside at " << ort.x << ", " << ort.y;
+    EXPECT_TRUE(amPlatz(ort)) << "inside at " << ort.x << ", " << ort.y;
 }
