@@ -238,7 +238,8 @@ void TForm1::Anzeigen()
 void TForm1::Verschieben(int Left, int Top)
 {
     placeWindow(*this, QPoint(Left, Top));
-    // Weston's window manager takes the place only when the window is mapped.
+    // Under weston's window manager the place is taken when the window is
+    // mapped, and later moves are ignored.
     if (isWestonWindowManager())
         return;
     if (!windowHandle() || !windowHandle()->isExposed())
