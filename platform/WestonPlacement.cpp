@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -58,7 +59,10 @@ protected:
         } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
                    window_.windowHandle()->isExposed() && !toldPlace_ && isWestonWindowManager()) {
             toldPlace_ = true;
-            tellXServer(showing_, attempts);
+            // The size Qt gave the window; the X server's answers to the
+            // changes come later.
+            size_ = window_.size();
+            tellXServer(showing_, attempts, firstPause);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -68,30 +72,34 @@ private:
     // next changes its size; until then Qt's popups and coordinates go by the
     // frame's first place, the screen's corner. So the window grows by a pixel
     // and shrinks back, again until weston has mapped the window and the
-    // change counts; that may take it a second or two.
-    void tellXServer(int showing, int left)
+    // change counts, which may take it seconds; less and less often, not to
+    // keep a busy weston busier.
+    void tellXServer(int showing, int left, std::chrono::milliseconds pause)
     {
         if (showing != showing_ || left == 0 || !window_.isVisible() || frameLeftOrigin(window_))
             return;
-        const QSize size = window_.size();
-        window_.resize(size + QSize(0, 1));
-        QTimer::singleShot(step, this, [this, size, showing, left] {
+        window_.resize(size_ + QSize(0, 1));
+        QTimer::singleShot(pause, this, [this, showing, left, pause] {
             if (showing != showing_)
                 return;
-            window_.resize(size);
-            QTimer::singleShot(step, this,
-                               [this, showing, left] { tellXServer(showing, left - 1); });
+            window_.resize(size_);
+            QTimer::singleShot(pause, this, [this, showing, left, pause] {
+                tellXServer(showing, left - 1, std::min(2 * pause, lastPause));
+            });
         });
     }
 
-    static constexpr int attempts = 80;
-    static constexpr std::chrono::milliseconds step = 25ms;
+    // About seven seconds in all.
+    static constexpr int attempts = 12;
+    static constexpr std::chrono::milliseconds firstPause = 25ms;
+    static constexpr std::chrono::milliseconds lastPause = 400ms;
 
     QWidget& window_;
     bool watchingHandle_ = false;
     // Counts the hidings: a showing's attempts end with it.
     int showing_ = 0;
     bool toldPlace_ = false;
+    QSize size_;
 };
 
 WestonPlacement* placement(const QWidget& window)
