@@ -65,10 +65,11 @@ std::string innenText(const QWidget& w)
     return "inside at " + std::to_string(i.x()) + ", " + std::to_string(i.y());
 }
 
-// Waits until the window is shown with its frame at `rahmen`.
+// Waits until the window is shown with its frame at `rahmen`: weston may
+// take seconds to map a window on a busy machine.
 bool wartenBis(const QWidget& w, QPoint rahmen)
 {
-    return QTest::qWaitFor([&] { return gezeigtBei(w, rahmen); });
+    return QTest::qWaitFor([&] { return gezeigtBei(w, rahmen); }, 10000);
 }
 
 class WestonFenster : public Fenster {
@@ -170,4 +171,13 @@ TEST_F(WestonFenster, TheListEditorOpensAgainAtItsPlace)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return gezeigtBei(form3, {290, 397}) && innen(form3) == erst;
     })) << innenText(form3);
+}
+
+TEST_F(WestonFenster, ExampleFourShowsTheMainWindowTopLeftEachTime)
+{
+    zeigen();
+    for (int mal = 0; mal < 5; ++mal) {
+        form4->Beispiel41->trigger();
+        EXPECT_TRUE(wartenBis(*form1, {0, 0})) << "time " << mal << ": " << innenText(*form1);
+    }
 }
