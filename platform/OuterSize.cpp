@@ -36,12 +36,10 @@ protected:
 private:
     void fit()
     {
+        const QMargins frame = window_.windowHandle()->frameMargins();
         // Weston's frames as the X server shows them hold an invisible shadow
         // around the title bar and borders: there the inside keeps the size.
-        if (isWestonWindowManager())
-            return;
-        const QMargins frame = window_.windowHandle()->frameMargins();
-        if (frame == fitted_)
+        if (frame == fitted_ || isWestonWindowManager())
             return;
         fitted_ = frame;
         window_.resize(outer_.shrunkBy(frame));

@@ -57,12 +57,15 @@ protected:
             window_.windowHandle()->installEventFilter(this);
             watchingHandle_ = true;
         } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
-                   window_.windowHandle()->isExposed() && !toldPlace_ && isWestonWindowManager()) {
+                   window_.windowHandle()->isExposed() && !toldPlace_) {
+            // Once per showing under weston, once for all elsewhere.
             toldPlace_ = true;
-            // The size Qt gave the window; the X server's answers to the
-            // changes come later.
-            size_ = window_.size();
-            tellXServer(showing_, attempts, firstPause);
+            if (isWestonWindowManager()) {
+                // The size Qt gave the window; the X server's answers to the
+                // changes come later.
+                size_ = window_.size();
+                tellXServer(showing_, attempts, firstPause);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
