@@ -6,6 +6,7 @@
 #include "bisection/Unit4.h"
 #include "listeditor/Unit3.h"
 #include "platform/WindowManager.h"
+#include "tests/support/Weston.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -76,6 +77,10 @@ class WestonFenster : public Fenster {
 protected:
     void SetUp() override
     {
+        // Without weston the test program makes no application either.
+        if (!Weston::installed())
+            GTEST_SKIP() << "weston is not installed";
+        aufgebaut = true;
         Fenster::SetUp();
         // Drawn for real, as the program draws.
         erstellen(false);
@@ -87,10 +92,13 @@ protected:
 
     void TearDown() override
     {
+        if (!aufgebaut)
+            return;
         form4.reset();
         Fenster::TearDown();
     }
 
+    bool aufgebaut = false;
     std::unique_ptr<TForm4> form4;
 };
 

@@ -1,6 +1,6 @@
 // Widget tests in a Wayland session through Xwayland: a private weston, and a
-// QApplication on its X display with the decimal comma. Without weston the
-// tests are skipped.
+// QApplication on its X display with the decimal comma. Without weston there
+// is neither, and the tests skip themselves (Weston::installed()).
 #include "platform/DecimalSeparator.h"
 #include "tests/support/Weston.h"
 
@@ -12,22 +12,11 @@
 #include <exception>
 #include <memory>
 
-namespace {
-
-class WithoutWeston : public testing::Environment {
-public:
-    void SetUp() override { GTEST_SKIP() << "weston is not installed"; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (!Weston::installed()) {
-        testing::AddGlobalTestEnvironment(new WithoutWeston);
+    if (!Weston::installed())
         return RUN_ALL_TESTS();
-    }
     std::unique_ptr<Weston> weston;
     try {
         weston = std::make_unique<Weston>();
