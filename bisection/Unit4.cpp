@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/TextLines.h"
+#include "platform/WestonPlacement.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -35,7 +36,7 @@ TForm4::TForm4(Hauptfenster& Hauptform) : Form1(Hauptform)
     setFont(formFont());
     MenueAnlegen();
     FelderAnlegen();
-    move(173, 7);
+    placeWindow(*this, QPoint(173, 7));
     resize(Breite, Hoehe + menuBar()->sizeHint().height());
 }
 
@@ -122,7 +123,8 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
 void TForm4::IntervallhalbierungClick()
 {
     HauptfensterVorbereiten(Form1);
-    move(x(), screen()->geometry().height() - SichtbarUnten);
+    placeWindow(*this,
+                QPoint(windowPlace(*this).x(), screen()->geometry().height() - SichtbarUnten));
     show();
     raise();
     activateWindow();
@@ -146,7 +148,7 @@ void TForm4::Datei1Click()
 
 void TForm4::Erluterung1Click()
 {
-    move(x(), 0);
+    placeWindow(*this, QPoint(windowPlace(*this).x(), 0));
     TabelleSetzen(Erlaeuterung);
 }
 

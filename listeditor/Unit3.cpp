@@ -16,6 +16,7 @@
 #include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
+#include "platform/WestonPlacement.h"
 
 #include <QFile>
 #include <QFrame>
@@ -94,7 +95,7 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
         connect(knopf, &QPushButton::clicked, this,
                 [this, klick] { runCommand([this, klick] { (this->*klick)(); }); });
 
-    move(290, 397);
+    placeWindow(*this, QPoint(290, 397));
     keepOuterSize(*this, QSize(660, 375));
     FormCreate();
 }

@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
+#include "platform/WestonPlacement.h"
 #include "platform/WindowManager.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
@@ -43,7 +44,7 @@ TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
     setFont(formFont());
     MenueAnlegen();
     FelderAnlegen();
-    move(318, 163);
+    placeWindow(*this, QPoint(318, 163));
     keepOuterSize(*this, QSize(397, 98));
     ListeAnzeigen(Ablage.Laden());
     // A message box closed while the main window is hidden behind the graph
@@ -236,7 +237,11 @@ void TForm1::Anzeigen()
 // shown, when the frame is known.
 void TForm1::Verschieben(int Left, int Top)
 {
-    move(Left, Top);
+    placeWindow(*this, QPoint(Left, Top));
+    // Under weston's window manager the place is taken when the window is
+    // mapped, and later moves are ignored.
+    if (isWestonWindowManager())
+        return;
     if (!windowHandle() || !windowHandle()->isExposed())
         ortNachRahmen_ = QPoint(Left, Top);
 }

@@ -1,5 +1,7 @@
 #include "platform/OuterSize.h"
 
+#include "platform/WindowManager.h"
+
 #include <QEvent>
 #include <QMargins>
 #include <QSize>
@@ -35,7 +37,9 @@ private:
     void fit()
     {
         const QMargins frame = window_.windowHandle()->frameMargins();
-        if (frame == fitted_)
+        // Weston's frames as the X server shows them hold an invisible shadow
+        // around the title bar and borders: there the inside keeps the size.
+        if (frame == fitted_ || isWestonWindowManager())
             return;
         fitted_ = frame;
         window_.resize(outer_.shrunkBy(frame));

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -47,6 +48,17 @@ bool managed(xcb_connection_t* c, xcb_window_t w)
     if (!reply || xcb_get_property_value_length(reply.get()) < 4)
         return false;
     return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) != 0;
+}
+
+// The property as text, empty where it is missing.
+std::string textProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
+{
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_ATOM_ANY, 0, 64), nullptr));
+    if (!reply)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
 }
 
 bool viewable(xcb_connection_t* c, xcb_window_t w)
@@ -88,4 +100,36 @@ bool isViewable(const QWidget& window)
     if (!c || !w)
         return window.isVisible();
     return viewable(c, w);
+}
+
+bool isWestonWindowManager()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    // The window manager names itself on the window that the root's
+    // _NET_SUPPORTING_WM_CHECK points to.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return false;
+    const auto wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return textProperty(c, wm, atom(c, "_NET_WM_NAME")) == "Weston WM";
+}
+
+bool frameLeftOrigin(const QWidget& window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t w = xWindow(window);
+    if (!c || !w)
+        return false;
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    if (!tree || tree->parent == tree->root)
+        return false;
+    const Reply<xcb_get_geometry_reply_t> frame(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, tree->parent), nullptr));
+    return frame && (frame->x != 0 || frame->y != 0);
 }

@@ -15,3 +15,13 @@ void waitUntilViewable(const QWidget& window);
 
 // Whether the X server shows the window: mapped, with its frame.
 bool isViewable(const QWidget& window);
+
+// Whether weston's X window manager (Xwayland under weston) manages the
+// windows: it places a window only when it is mapped; see WestonPlacement.h.
+bool isWestonWindowManager();
+
+// Whether the window manager has moved the frame of a shown window away from
+// the top left corner of the screen, where weston makes its frames: weston
+// tells the X server where it placed a window only after the window has
+// changed its size once.
+bool frameLeftOrigin(const QWidget& window);

@@ -5,13 +5,12 @@
 #include "platform/DeviceImage.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/WestonPlacement.h"
 #include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 bool HinweisGezeigt = false;
 
@@ -53,7 +52,7 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
 
 void TForm2::FormCreate()
 {
-    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    coverScreen(*this);
     Image1->setGeometry(rect());
 }
 

@@ -1,0 +1,135 @@
+#include "tests/support/Weston.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string logText(const std::filesystem::path& log)
+{
+    std::ifstream datei(log);
+    return std::string(std::istreambuf_iterator<char>(datei), {});
+}
+
+// ":N" from weston's line "xserver listening on display :N", or empty.
+std::string angekuendigtesDisplay(const std::string& log)
+{
+    const std::string zeile = "xserver listening on display ";
+    const auto stelle = log.find(zeile);
+    if (stelle == std::string::npos)
+        return {};
+    const auto anfang = stelle + zeile.size();
+    const auto ende = log.find_first_of("\r\n", anfang);
+    return ende == std::string::npos ? std::string() : log.substr(anfang, ende - anfang);
+}
+
+} // namespace
+
+bool Weston::installed()
+{
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "/usr/bin:/bin";
+    for (std::size_t anfang = 0; anfang <= rest.size();) {
+        const std::size_t ende = std::min(rest.find(':', anfang), rest.size());
+        const auto kandidat = std::filesystem::path(rest.substr(anfang, ende - anfang)) / "weston";
+        if (::access(kandidat.c_str(), X_OK) == 0)
+            return true;
+        anfang = ende + 1;
+    }
+    return false;
+}
+
+Weston::Weston()
+{
+    std::string muster =
+        (std::filesystem::temp_directory_path() / "schaubild-weston-XXXXXX").string();
+    if (!::mkdtemp(muster.data()))
+        throw std::runtime_error("no folder for weston: " + std::string(std::strerror(errno)));
+    folder_ = muster;
+    std::filesystem::create_directory(runtimeDir());
+    std::filesystem::permissions(runtimeDir(), std::filesystem::perms::owner_all);
+    socket_ = "schaubild-test-" + std::to_string(::getpid());
+
+    const auto log = folder_ / "weston.log";
+    std::vector<std::string> argumente{"weston", "--backend=headless-backend.so", "--xwayland",
+                                       "--socket=" + socket_, "--width=1024", "--height=768",
+                                       // No screen lock while a test runs long.
+                                       "--idle-time=0"};
+    std::vector<std::string> umgebung{
+        "XDG_RUNTIME_DIR=" + runtimeDir().string(), "HOME=" + folder_.string(),
+        "PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};
+    std::vector<char*> a;
+    for (auto& t : argumente)
+        a.push_back(t.data());
+    a.push_back(nullptr);
+    std::vector<char*> u;
+    for (auto& t : umgebung)
+        u.push_back(t.data());
+    u.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
+    const int fehler = posix_spawnp(&weston_, "weston", &aktionen, nullptr, a.data(), u.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler != 0) {
+        weston_ = -1;
+        stop();
+        throw std::runtime_error("weston not started: " + std::string(std::strerror(fehler)));
+    }
+
+    const auto grenze = Clock::now() + std::chrono::seconds(30);
+    while (Clock::now() < grenze) {
+        display_ = angekuendigtesDisplay(logText(log));
+        if (!display_.empty())
+            return;
+        int status = 0;
+        if (::waitpid(weston_, &status, WNOHANG) != 0) {
+            weston_ = -1;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::string text = logText(log);
+    stop();
+    throw std::runtime_error("weston did not offer Xwayland:\n" + text);
+}
+
+Weston::~Weston() { stop(); }
+
+void Weston::stop()
+{
+    if (weston_ > 0) {
+        ::kill(weston_, SIGTERM);
+        const auto grenze = Clock::now() + std::chrono::seconds(10);
+        int status = 0;
+        while (::waitpid(weston_, &status, WNOHANG) == 0) {
+            if (Clock::now() > grenze) {
+                ::kill(weston_, SIGKILL);
+                ::waitpid(weston_, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        weston_ = -1;
+    }
+    std::error_code egal;
+    std::filesystem::remove_all(folder_, egal);
+}
