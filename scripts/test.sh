@@ -51,8 +51,10 @@ if ! git -C "$root" ls-files -z -- '*.cpp' '*.h' |
 fi
 
 run_tests "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=ON -DSCHAUBILD_BENCH=ON
-run_tests "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSCHAUBILD_WERROR=ON \
-  -DSCHAUBILD_SANITIZE=ON
+# At -Og -g1 the reports still name files and lines, and the instrumented
+# tests run several times faster than at -O0.
+run_tests "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
+  -DSCHAUBILD_WERROR=ON -DSCHAUBILD_SANITIZE=ON
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

@@ -1,3 +1,4 @@
+#include "Blanks.h"
 #include "bisection/FormatZahl.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@ struct Fall {
     double v;
     std::string text;
 };
-
-std::string blanks(int n) { return std::string(n, ' '); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "Blanks.h"
 #include "FakeBisectionWindow.h"
 #include "GegebeneZiehung.h"
 #include "bisection/FormatZahl.h"
@@ -21,8 +22,6 @@ const std::string Nummer2 = "Fehler: Startwert ist keine Zahl!\r(Er wird auf 10 
                             "ihn gegebenenfalls.";
 const std::string Vorzeichen =
     "Sie m\xFCssen zuerst zwei Werte suchen, bei denen f verschiedenes Vorzeichen hat";
-
-std::string blanks(int n) { return std::string(n, ' '); }
 
 } // namespace
 

@@ -30,36 +30,36 @@ const char* const Operatoren[] = {"+", "-", "*", "\xB7", "/", ":", "^"};
 const char* const Funktionen[] = {"lg",  "ln",  "lb",  "sin", "cos", "si_", "atn",
                                   "asn", "acs", "at_", "as_", "ac_", "co_", "tan",
                                   "ta_", "abs", "exp", "wur", "int", "rou", "sgn"};
-const char* const Zahlen[] = {"0",
-                              "1",
-                              "2",
-                              "3",
-                              "0,5",
-                              "2.5",
-                              ".5",
-                              "5.",
-                              ".",
-                              "+5",
-                              "1e3",
-                              "1E+2",
-                              "1e",
-                              "1e+",
-                              "7e-",
-                              "12,75e2",
-                              "1e4932",
-                              "2e4932",
-                              "1e30",
-                              "0,000001",
-                              "1e-15",
-                              "1e-16",
-                              "4e4931",
-                              "90",
-                              "180",
-                              "1000000000",
-                              "123456789012345678901234567890",
-                              "0,1234567890123456789012345",
-                              "2147483647",
-                              "4096"};
+const char* const ZahlTexte[] = {"0",
+                                 "1",
+                                 "2",
+                                 "3",
+                                 "0,5",
+                                 "2.5",
+                                 ".5",
+                                 "5.",
+                                 ".",
+                                 "+5",
+                                 "1e3",
+                                 "1E+2",
+                                 "1e",
+                                 "1e+",
+                                 "7e-",
+                                 "12,75e2",
+                                 "1e4932",
+                                 "2e4932",
+                                 "1e30",
+                                 "0,000001",
+                                 "1e-15",
+                                 "1e-16",
+                                 "4e4931",
+                                 "90",
+                                 "180",
+                                 "1000000000",
+                                 "123456789012345678901234567890",
+                                 "0,1234567890123456789012345",
+                                 "2147483647",
+                                 "4096"};
 // Words the evaluator must reject, and near misses of its names.
 const char* const Fehlworte[] = {"y",    "pi", "X",     "2x",   "\t", "sqrt", "round",
                                  "\xB2", "e",  "1,2,3", "1e2e", "--", "Sin",  "l"};
@@ -109,7 +109,7 @@ private:
         const std::size_t art = tiefe <= 0 ? zahl(3) : zahl(9);
         switch (art) {
         case 0: return wahr(0.3) ? "x" : wahr(0.5) ? "Pi" : "";
-        case 1: return Zahlen[zahl(std::size(Zahlen))];
+        case 1: return ZahlTexte[zahl(std::size(ZahlTexte))];
         case 2: return wahr(0.7) ? "x" : Fehlworte[zahl(std::size(Fehlworte))];
         case 3:
         case 4:

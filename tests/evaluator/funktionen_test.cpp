@@ -4,11 +4,7 @@
 
 #include "evaluator/mathKernIntern.h"
 
-#include <numbers>
-
 namespace {
-
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 TEST(Funktionen, ArcSineAndArcCosineAtTheirEnds)
 {

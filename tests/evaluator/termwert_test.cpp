@@ -2,11 +2,11 @@
 // messages left in FehlerText in the order of evaluation.
 #include "Fall.h"
 
+#include "evaluator/mathKernIntern.h"
+
 #include <numbers>
 
 namespace {
-
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 TEST(TermWert, OperatorsAssociateLeftAndBindInTheirOrder)
 {

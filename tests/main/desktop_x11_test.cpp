@@ -1,6 +1,7 @@
 // The main window and the bisection window under a window manager on a real
 // X server: whether the main window is on the screen is asked of the server,
 // and the keys come through the server to whichever window has the focus.
+#include "Ausfuehren.h"
 #include "Fenster.h"
 #include "bisection/Unit4.h"
 
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTimer>
 #include <xcb/xcb.h>
 
@@ -78,16 +78,6 @@ bool daruber(const QWidget& oben, const QWidget& unten)
     }
     std::free(baum);
     return stelleO > stelleU && stelleU >= 0;
-}
-
-void xdotool(const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(QStringLiteral("xdotool"), argumente);
-    ASSERT_TRUE(prozess.waitForStarted(10000));
-    while (!prozess.waitForFinished(10))
-        QCoreApplication::processEvents();
-    EXPECT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
 }
 
 // Long enough for the window manager to have handled whatever the program

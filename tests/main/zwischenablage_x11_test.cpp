@@ -1,30 +1,13 @@
 // The copy under real X: the corner buttons dragged with the mouse, and the
 // picture read back from the clipboard by another program.
+#include "Ausfuehren.h"
 #include "Fenster.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
-
-// Runs a program while the application keeps answering X.
-QByteArray ausfuehren(const QString& programm, const QStringList& argumente)
-{
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    EXPECT_TRUE(prozess.waitForStarted(10000)) << programm.toStdString();
-    while (!prozess.waitForFinished(10))
-        QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(prozess.exitCode(), 0)
-        << programm.toStdString() << ": " << prozess.readAllStandardError().toStdString();
-    return prozess.readAllStandardOutput();
-}
-
-void xdotool(const QStringList& argumente) { ausfuehren(QStringLiteral("xdotool"), argumente); }
 
 // Presses the left button at `von` and lets go at `nach`, in screen pixels.
 void ziehen(QPoint von, QPoint nach)

@@ -1,0 +1,6 @@
+#pragma once
+// Runs of blanks in the expected fixed-width texts of the bisection window.
+
+#include <string>
+
+inline std::string blanks(int n) { return std::string(n, ' '); }
