@@ -39,8 +39,11 @@ StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
     writesThinLines_(painter.worldTransform().type() == QTransform::TxNone &&
                      !painter.hasClipping() && !painter.testRenderHint(QPainter::Antialiasing) &&
                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                     image.format() == QImage::Format_RGB32)
+                     image.format() == QImage::Format_RGB32),
+    writesShapes_(LineShapes::Writable(painter, image))
 {
+    if (writesShapes_)
+        stamp_.lines_.Use(painter);
 }
 
 bool StampCanvas::keep(Kind kind, TPoint a, TPoint b, const std::string& text)
@@ -56,15 +59,20 @@ void StampCanvas::drawLine(TPoint from, TPoint to)
 {
     if (keep(Kind::Line, from, to))
         return;
-    const bool thin = writesThinLines_ && Pen.Width == 1 && Pen.Style == TPenStyle::psSolid;
-    const std::uint32_t colour = argb(Pen.Color);
-    if (thin && WriteThinLine(pixels_, from, to, colour)) {
-        if (!dueColours_.empty())
-            linesOverDue_.push_back({from, to, colour});
-        return;
-    }
-    stampDueFrame();
-    PainterCanvas::drawLine(from, to);
+    const bool written =
+        Pen.Style == TPenStyle::psSolid && writeLine(from, to, Pen.Width, argb(Pen.Color));
+    if (!written)
+        PainterCanvas::drawLine(from, to);
+    if (!dueColours_.empty())
+        linesOverDue_.push_back({from, to, Pen, written});
+}
+
+// A solid line straight into the image, where its pixels are known without the painter.
+bool StampCanvas::writeLine(TPoint from, TPoint to, int width, std::uint32_t colour)
+{
+    if (writesThinLines_ && width == 1 && WriteThinLine(pixels_, from, to, colour))
+        return true;
+    return writesShapes_ && stamp_.lines_.Write(pixels_, from, to, width, colour);
 }
 
 void StampCanvas::drawText(TPoint topLeft, const std::string& text)
@@ -123,22 +131,30 @@ void StampCanvas::endRepeat()
     run_.clear();
 
     // A frame still due is covered by this one, pixel for pixel: only the
-    // lines written over it since stay, and they are in the image already.
+    // lines drawn over it since stay, and they are in the image already.
     dueColours_.clear();
     for (TColor c : palette.colours())
         dueColours_.push_back(argb(c));
     linesOverDue_.clear();
 }
 
-// Stamps the due frame, then writes again the thin lines that came after it.
+// Stamps the due frame, then draws again the lines that came after it.
 void StampCanvas::stampDueFrame()
 {
     if (dueColours_.empty())
         return;
     for (const Stamp::Pixels& p : stamp_.pixels_)
         std::fill_n(pixels_.bits + p.offset, p.length, dueColours_[p.level - 1]);
-    for (const WrittenLine& line : linesOverDue_)
-        WriteThinLine(pixels_, line.from, line.to, line.colour);
+    const TPen pen = Pen;
+    for (const LineOverDue& line : linesOverDue_) {
+        if (line.written) {
+            writeLine(line.from, line.to, line.pen.Width, argb(line.pen.Color));
+            continue;
+        }
+        Pen = line.pen;
+        PainterCanvas::drawLine(line.from, line.to);
+    }
+    Pen = pen;
     dueColours_.clear();
     linesOverDue_.clear();
 }

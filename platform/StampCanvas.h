@@ -2,8 +2,9 @@
 // The painter canvas on an image, painting a repeated run of operations from
 // a stamp: the pixels the run left the first time, written straight into the
 // image. A list drawn line by line paints its grid and labels once, and of
-// frames with only thin lines between them stamps only the last.
+// frames with only lines between them stamps only the last.
 
+#include "platform/LineShapes.h"
 #include "platform/PainterCanvas.h"
 #include "platform/ThinLine.h"
 
@@ -45,6 +46,7 @@ private:
     QTransform transform_;
     QString face_;
     std::vector<Pixels> pixels_;
+    LineShapes lines_;
 };
 
 class StampCanvas : public PainterCanvas {
@@ -66,6 +68,7 @@ private:
     bool keep(Stamp::Operation::Kind kind, TPoint a, TPoint b, const std::string& text = {});
     void makeStamp();
     void stampDueFrame();
+    bool writeLine(TPoint from, TPoint to, int width, std::uint32_t colour);
 
     QImage& image_;
     const ImagePixels pixels_;
@@ -73,17 +76,21 @@ private:
     // Solid lines of one pixel go straight into the image: the painter is
     // untransformed and unclipped (the ratio 1).
     const bool writesThinLines_;
+    // Solid lines of any width go straight into the image from their shapes
+    // (a whole ratio).
+    const bool writesShapes_;
     bool repeating_ = false;
     std::vector<Stamp::Operation> run_;
-    // The last frame, stamped only before something else than a thin line is
+    // The last frame, stamped only before something else than a line is
     // painted, before another frame with another stamp, or at the end: the
     // colours of its levels (none while no frame is due).
     std::vector<std::uint32_t> dueColours_;
-    struct WrittenLine {
+    struct LineOverDue {
         TPoint from;
         TPoint to;
-        std::uint32_t colour;
+        TPen pen;
+        bool written; // straight into the image, else painted
     };
-    // Thin lines written since the due frame, to be written again over it.
-    std::vector<WrittenLine> linesOverDue_;
+    // Lines drawn since the due frame, to be drawn again over it.
+    std::vector<LineOverDue> linesOverDue_;
 };
