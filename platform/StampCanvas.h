@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
-// What a canvas kept of the last repeated run, its colours replaced by their
-// order of appearance; lives as long as the image.
+// What a canvas kept of the last repeated run and of the last rectangle (the
+// background of a drawing), their colours replaced by their order of
+// appearance; lives as long as the image.
 class Stamp {
 public:
     struct Operation {
@@ -31,7 +32,8 @@ public:
         friend bool operator==(const Operation&, const Operation&) = default;
     };
     // Pixels in a row that ended with the same colour of the run (1 is the
-    // first colour the run used), at their offset in the image.
+    // first colour the run used), at their offset in the image; a run that
+    // goes on at the start of the next row goes on in the same pixels.
     struct Pixels {
         std::int64_t offset;
         int length;
@@ -40,12 +42,19 @@ public:
 
 private:
     friend class StampCanvas;
-    std::vector<Operation> operations_;
-    QSize size_;
-    qreal ratio_ = 0;
-    QTransform transform_;
-    QString face_;
-    std::vector<Pixels> pixels_;
+    // Operations and the pixels they left on an image of the size and ratio,
+    // under the transform and with the face of the painter.
+    struct Kept {
+        std::vector<Operation> operations;
+        QSize size;
+        qreal ratio = 0;
+        QTransform transform;
+        QString face;
+        std::vector<Pixels> pixels;
+        std::size_t count = 0; // of all pixels
+    };
+    Kept frame_;
+    Kept rectangle_;
     LineShapes lines_;
 };
 
@@ -66,7 +75,10 @@ protected:
 
 private:
     bool keep(Stamp::Operation::Kind kind, TPoint a, TPoint b, const std::string& text = {});
-    void makeStamp();
+    bool fits(const Stamp::Kept& kept, const std::vector<Stamp::Operation>& operations) const;
+    void renew(Stamp::Kept& kept, std::vector<Stamp::Operation>& operations);
+    void makeStamp(Stamp::Kept& kept);
+    void stampPixels(const Stamp::Kept& kept, const std::vector<std::uint32_t>& colours);
     void stampDueFrame();
     bool writeLine(TPoint from, TPoint to, int width, std::uint32_t colour);
 
