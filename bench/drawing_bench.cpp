@@ -6,16 +6,20 @@
 // canvas (the painting before stamps, which repaints every frame) and through
 // the stamp canvas the graph window uses, beside the plot routine alone on a
 // canvas that draws nothing (the floor for both). The stamp canvas stamps
-// only the last of the frames with thin lines between them, and at the ratio
-// 1 writes the curves straight into the image.
+// only the last of the frames with lines between them, fills the background
+// from a stamp of its rectangle (past the caches at the ratio 2), and writes
+// the curves straight into the image: at the ratio 1 by the thin-line rule,
+// at the ratio 2 from the shapes the painter gave each line once.
 //
-// CPU medians of one run (Release, 7 repetitions, load average 1.5):
-//   no canvas 1.70 ms; ratio 1: painter 9.69 ms, stamps 2.42 ms (0.25);
-//   ratio 2: painter 54.6 ms, stamps 12.9 ms (0.24).
+// CPU medians of one run (Release, 9 repetitions, load average 4.8 on the
+// two cores):
+//   no canvas 1.57 ms; ratio 1: painter 8.03 ms, stamps 2.70 ms (0.34);
+//   ratio 2: painter 44.2 ms, stamps 5.50 ms (0.12).
 // The machine's speed varies by half with the load of others; the rows only
-// compare within one run. What stays at the ratio 1 beside the floor is the
-// fill of the image (about 0.5 ms) and the curves (0.2 ms); at the ratio 2
-// the fill of 33 MB (about 40 %), Qt's wide lines and a stamp per line.
+// compare within one run. What stays beside the floor is the fill of the
+// image, which waits for memory (about 0.5 ms at the ratio 1, 1.5 ms at 2),
+// and the curves' writes, which miss the caches after it; at the ratio 1 the
+// floor alone is a fifth of the painter canvas.
 //
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.
