@@ -109,14 +109,20 @@ void ohneCanvas(benchmark::State& state)
         zeichneListe(canvas, 1920, 1080);
 }
 
-// The drawing at a pixel ratio, through the plain painter canvas or with stamps.
-void aufGeraet(benchmark::State& state, qreal verhaeltnis, bool stempel)
+// The drawing at a pixel ratio, through the plain painter canvas or with
+// stamps: those kept from the drawing before (a redraw), or new ones (the
+// first drawing on an image, which paints its stamps and learns its lines).
+enum class Weg { Painter, Stempel, NeueStempel };
+
+void aufGeraet(benchmark::State& state, qreal verhaeltnis, Weg weg)
 {
     mitTextWalk(false);
     QImage bild = DeviceImage({1920, 1080}, verhaeltnis);
     Stamp stamp;
     for (auto _ : state) {
-        if (stempel) {
+        if (weg == Weg::NeueStempel)
+            stamp = Stamp();
+        if (weg != Weg::Painter) {
             PaintOnImage(bild, stamp, [](TCanvas& canvas) { zeichneListe(canvas, 1920, 1080); });
         } else {
             QPainter painter(&bild);
@@ -138,10 +144,15 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("1920x1080 image/TermWert", aufBild, false);
     benchmark::RegisterBenchmark("1920x1080 image/direct", aufBild, true);
     benchmark::RegisterBenchmark("no canvas", ohneCanvas);
-    benchmark::RegisterBenchmark("ratio 1/painter canvas", aufGeraet, 1.0, false);
-    benchmark::RegisterBenchmark("ratio 1/stamp canvas", aufGeraet, 1.0, true);
-    benchmark::RegisterBenchmark("ratio 2/painter canvas", aufGeraet, 2.0, false);
-    benchmark::RegisterBenchmark("ratio 2/stamp canvas", aufGeraet, 2.0, true);
+    for (const qreal verhaeltnis : {1.0, 2.0}) {
+        const std::string zeile = "ratio " + std::to_string(int(verhaeltnis));
+        benchmark::RegisterBenchmark((zeile + "/painter canvas").c_str(), aufGeraet, verhaeltnis,
+                                     Weg::Painter);
+        benchmark::RegisterBenchmark((zeile + "/stamp canvas").c_str(), aufGeraet, verhaeltnis,
+                                     Weg::Stempel);
+        benchmark::RegisterBenchmark((zeile + "/stamp canvas, first drawing").c_str(), aufGeraet,
+                                     verhaeltnis, Weg::NeueStempel);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

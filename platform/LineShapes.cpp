@@ -27,6 +27,7 @@ void LineShapes::Use(const QPainter& painter)
     ratio_ = ratio;
     transform_ = painter.worldTransform();
     shapes_.clear();
+    runs_ = 0;
 }
 
 // The painter draws the line from a logical pixel with room for the pen all
@@ -55,15 +56,16 @@ const LineShapes::Shape& LineShapes::shape(const Key& key)
 
     Shape shape{{}, mask.height(), -mask.height(), mask.width(), -mask.width()};
     const QRgb white = qRgb(255, 255, 255);
+    const int width = mask.width();
     for (int row = 0; row < mask.height(); ++row) {
         const auto* pixels = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
-        for (int column = 0; column < mask.width();) {
+        for (int column = 0; column < width;) {
             if (pixels[column] != white) {
                 ++column;
                 continue;
             }
             int end = column + 1;
-            while (end < mask.width() && pixels[end] == white)
+            while (end < width && pixels[end] == white)
                 ++end;
             const Run run{row - ratio_ * y, column - ratio_ * x, end - column};
             shape.runs.push_back(run);
@@ -74,6 +76,12 @@ const LineShapes::Shape& LineShapes::shape(const Key& key)
             column = end;
         }
     }
+    // Curves of ever other lines would fill the memory.
+    if (runs_ + shape.runs.size() > kMostRuns) {
+        shapes_.clear();
+        runs_ = 0;
+    }
+    runs_ += shape.runs.size();
     return shapes_.emplace(key, std::move(shape)).first->second;
 }
 

@@ -61,4 +61,7 @@ private:
     int ratio_ = 0;
     QTransform transform_;
     std::unordered_map<Key, Shape, KeyHash> shapes_;
+    // Runs of all shapes, which start anew past a few tens of megabytes.
+    std::size_t runs_ = 0;
+    static constexpr std::size_t kMostRuns = std::size_t(1) << 22;
 };

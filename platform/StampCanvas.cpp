@@ -225,12 +225,13 @@ void StampCanvas::makeStamp(Stamp::Kept& kept)
     kept.pixels.clear();
     kept.count = 0;
     const int stride = image_.bytesPerLine() / 4;
+    const int width = mask.width();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* zeile = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
+        for (int x = 0; x < width;) {
             const std::uint8_t level = zeile[x] & 0xFF;
             int ende = x + 1;
-            while (ende < mask.width() && zeile[ende] == zeile[x])
+            while (ende < width && zeile[ende] == zeile[x])
                 ++ende;
             const std::int64_t offset = std::int64_t(y) * stride + x;
             if (level != 0 && !kept.pixels.empty() &&
