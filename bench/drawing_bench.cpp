@@ -9,12 +9,14 @@
 // only the last of the frames with lines between them, fills the background
 // from a stamp of its rectangle (past the caches at the ratio 2), and writes
 // the curves straight into the image: at the ratio 1 by the thin-line rule,
-// at the ratio 2 from the shapes the painter gave each line once.
+// at the ratio 2 from the shapes the painter gave each line once. The first
+// drawing on an image paints the stamps and learns the shapes.
 //
-// CPU medians of one run (Release, 9 repetitions, load average 4.8 on the
+// CPU medians of one run (Release, 9 repetitions, load average 5.3 on the
 // two cores):
-//   no canvas 1.57 ms; ratio 1: painter 8.03 ms, stamps 2.70 ms (0.34);
-//   ratio 2: painter 44.2 ms, stamps 5.50 ms (0.12).
+//   no canvas 1.27 ms; ratio 1: painter 9.31 ms, stamps 3.13 ms (0.34),
+//   first drawing 13.9 ms; ratio 2: painter 51.1 ms, stamps 5.72 ms (0.11),
+//   first drawing 49.9 ms.
 // The machine's speed varies by half with the load of others; the rows only
 // compare within one run. What stays beside the floor is the fill of the
 // image, which waits for memory (about 0.5 ms at the ratio 1, 1.5 ms at 2),
