@@ -21,7 +21,7 @@
 // compare within one run. What stays beside the floor is the fill of the
 // image, which waits for memory (about 0.5 ms at the ratio 1, 1.5 ms at 2),
 // and the curves' writes, which miss the caches after it; at the ratio 1 the
-// floor alone is a fifth of the painter canvas.
+// floor alone is 0.14 to 0.2 of the painter canvas, by the load.
 //
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.
