@@ -6,16 +6,22 @@
 // canvas (the painting before stamps, which repaints every frame) and through
 // the stamp canvas the graph window uses, beside the plot routine alone on a
 // canvas that draws nothing (the floor for both). The stamp canvas stamps
-// only the last of the frames with thin lines between them, and at the ratio
-// 1 writes the curves straight into the image.
+// only the last of the frames with lines between them, fills the background
+// from a stamp of its rectangle (past the caches at the ratio 2), and writes
+// the curves straight into the image: at the ratio 1 by the thin-line rule,
+// at the ratio 2 from the shapes the painter gave each line once. The first
+// drawing on an image paints the stamps and learns the shapes.
 //
-// CPU medians of one run (Release, 7 repetitions, load average 1.5):
-//   no canvas 1.70 ms; ratio 1: painter 9.69 ms, stamps 2.42 ms (0.25);
-//   ratio 2: painter 54.6 ms, stamps 12.9 ms (0.24).
+// CPU medians of one run (Release, 9 repetitions, load average 5.3 on the
+// two cores):
+//   no canvas 1.27 ms; ratio 1: painter 9.31 ms, stamps 3.13 ms (0.34),
+//   first drawing 13.9 ms; ratio 2: painter 51.1 ms, stamps 5.72 ms (0.11),
+//   first drawing 49.9 ms.
 // The machine's speed varies by half with the load of others; the rows only
-// compare within one run. What stays at the ratio 1 beside the floor is the
-// fill of the image (about 0.5 ms) and the curves (0.2 ms); at the ratio 2
-// the fill of 33 MB (about 40 %), Qt's wide lines and a stamp per line.
+// compare within one run. What stays beside the floor is the fill of the
+// image, which waits for memory (about 0.5 ms at the ratio 1, 1.5 ms at 2),
+// and the curves' writes, which miss the caches after it; at the ratio 1 the
+// floor alone is 0.14 to 0.2 of the painter canvas, by the load.
 //
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.
@@ -105,14 +111,20 @@ void ohneCanvas(benchmark::State& state)
         zeichneListe(canvas, 1920, 1080);
 }
 
-// The drawing at a pixel ratio, through the plain painter canvas or with stamps.
-void aufGeraet(benchmark::State& state, qreal verhaeltnis, bool stempel)
+// The drawing at a pixel ratio, through the plain painter canvas or with
+// stamps: those kept from the drawing before (a redraw), or new ones (the
+// first drawing on an image, which paints its stamps and learns its lines).
+enum class Weg { Painter, Stempel, NeueStempel };
+
+void aufGeraet(benchmark::State& state, qreal verhaeltnis, Weg weg)
 {
     mitTextWalk(false);
     QImage bild = DeviceImage({1920, 1080}, verhaeltnis);
     Stamp stamp;
     for (auto _ : state) {
-        if (stempel) {
+        if (weg == Weg::NeueStempel)
+            stamp = Stamp();
+        if (weg != Weg::Painter) {
             PaintOnImage(bild, stamp, [](TCanvas& canvas) { zeichneListe(canvas, 1920, 1080); });
         } else {
             QPainter painter(&bild);
@@ -134,10 +146,15 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("1920x1080 image/TermWert", aufBild, false);
     benchmark::RegisterBenchmark("1920x1080 image/direct", aufBild, true);
     benchmark::RegisterBenchmark("no canvas", ohneCanvas);
-    benchmark::RegisterBenchmark("ratio 1/painter canvas", aufGeraet, 1.0, false);
-    benchmark::RegisterBenchmark("ratio 1/stamp canvas", aufGeraet, 1.0, true);
-    benchmark::RegisterBenchmark("ratio 2/painter canvas", aufGeraet, 2.0, false);
-    benchmark::RegisterBenchmark("ratio 2/stamp canvas", aufGeraet, 2.0, true);
+    for (const qreal verhaeltnis : {1.0, 2.0}) {
+        const std::string zeile = "ratio " + std::to_string(int(verhaeltnis));
+        benchmark::RegisterBenchmark((zeile + "/painter canvas").c_str(), aufGeraet, verhaeltnis,
+                                     Weg::Painter);
+        benchmark::RegisterBenchmark((zeile + "/stamp canvas").c_str(), aufGeraet, verhaeltnis,
+                                     Weg::Stempel);
+        benchmark::RegisterBenchmark((zeile + "/stamp canvas, first drawing").c_str(), aufGeraet,
+                                     verhaeltnis, Weg::NeueStempel);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,5 +1,6 @@
 #include "platform/StampCanvas.h"
 
+#include "platform/FillPixels.h"
 #include "platform/ThinLine.h"
 
 #include <QPainter>
@@ -32,6 +33,22 @@ private:
 
 std::uint32_t argb(TColor c) { return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | (c >> 16); }
 
+// Replaces the colours of the operations by their levels and returns the
+// colours of the levels (0xAARRGGBB).
+std::vector<std::uint32_t> toLevels(std::vector<Operation>& operations)
+{
+    Palette palette;
+    for (Operation& op : operations) {
+        op.pen.Color = palette.level(op.pen.Color);
+        op.brush.Color = palette.level(op.brush.Color);
+        op.font.Color = palette.level(op.font.Color);
+    }
+    std::vector<std::uint32_t> colours;
+    for (TColor c : palette.colours())
+        colours.push_back(argb(c));
+    return colours;
+}
+
 } // namespace
 
 StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
@@ -39,8 +56,11 @@ StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
     writesThinLines_(painter.worldTransform().type() == QTransform::TxNone &&
                      !painter.hasClipping() && !painter.testRenderHint(QPainter::Antialiasing) &&
                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                     image.format() == QImage::Format_RGB32)
+                     image.format() == QImage::Format_RGB32),
+    writesShapes_(LineShapes::Writable(painter, image))
 {
+    if (writesShapes_)
+        stamp_.lines_.Use(painter);
 }
 
 bool StampCanvas::keep(Kind kind, TPoint a, TPoint b, const std::string& text)
@@ -56,15 +76,20 @@ void StampCanvas::drawLine(TPoint from, TPoint to)
 {
     if (keep(Kind::Line, from, to))
         return;
-    const bool thin = writesThinLines_ && Pen.Width == 1 && Pen.Style == TPenStyle::psSolid;
-    const std::uint32_t colour = argb(Pen.Color);
-    if (thin && WriteThinLine(pixels_, from, to, colour)) {
-        if (!dueColours_.empty())
-            linesOverDue_.push_back({from, to, colour});
-        return;
-    }
-    stampDueFrame();
-    PainterCanvas::drawLine(from, to);
+    const bool written =
+        Pen.Style == TPenStyle::psSolid && writeLine(from, to, Pen.Width, argb(Pen.Color));
+    if (!written)
+        PainterCanvas::drawLine(from, to);
+    if (!dueColours_.empty())
+        linesOverDue_.push_back({from, to, Pen, written});
+}
+
+// A solid line straight into the image, where its pixels are known without the painter.
+bool StampCanvas::writeLine(TPoint from, TPoint to, int width, std::uint32_t colour)
+{
+    if (writesThinLines_ && width == 1 && WriteThinLine(pixels_, from, to, colour))
+        return true;
+    return writesShapes_ && stamp_.lines_.Write(pixels_, from, to, width, colour);
 }
 
 void StampCanvas::drawText(TPoint topLeft, const std::string& text)
@@ -83,12 +108,18 @@ void StampCanvas::drawEllipse(TPoint topLeft, TPoint bottomRight)
     PainterCanvas::drawEllipse(topLeft, bottomRight);
 }
 
+// The rectangle from its stamp: the background of every drawing covers the
+// whole image, which its stamp fills as one block of memory.
 void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
 {
     if (keep(Kind::Rectangle, topLeft, bottomRight))
         return;
     stampDueFrame();
-    PainterCanvas::drawRectangle(topLeft, bottomRight);
+    std::vector<Operation> rectangle = {
+        {Kind::Rectangle, topLeft, bottomRight, {}, Pen, Brush, {}}};
+    const std::vector<std::uint32_t> colours = toLevels(rectangle);
+    renew(stamp_.rectangle_, rectangle);
+    stampPixels(stamp_.rectangle_, colours);
 }
 
 void StampCanvas::beginRepeat()
@@ -100,52 +131,72 @@ void StampCanvas::beginRepeat()
 void StampCanvas::endRepeat()
 {
     repeating_ = false;
-    Palette palette;
-    for (Operation& op : run_) {
-        op.pen.Color = palette.level(op.pen.Color);
-        op.brush.Color = palette.level(op.brush.Color);
-        op.font.Color = palette.level(op.font.Color);
-    }
-    const QString face = textFont(1).key();
-    const QTransform transform = painter().worldTransform();
-    if (run_ != stamp_.operations_ || image_.size() != stamp_.size_ ||
-        image_.devicePixelRatio() != stamp_.ratio_ || transform != stamp_.transform_ ||
-        face != stamp_.face_) {
-        // A frame still due has the old stamp's pixels.
+    const std::vector<std::uint32_t> colours = toLevels(run_);
+    // A frame still due has the old stamp's pixels.
+    if (!fits(stamp_.frame_, run_))
         stampDueFrame();
-        stamp_.operations_ = std::move(run_);
-        stamp_.size_ = image_.size();
-        stamp_.ratio_ = image_.devicePixelRatio();
-        stamp_.transform_ = transform;
-        stamp_.face_ = face;
-        makeStamp();
-    }
+    renew(stamp_.frame_, run_);
     run_.clear();
 
     // A frame still due is covered by this one, pixel for pixel: only the
-    // lines written over it since stay, and they are in the image already.
-    dueColours_.clear();
-    for (TColor c : palette.colours())
-        dueColours_.push_back(argb(c));
+    // lines drawn over it since stay, and they are in the image already.
+    dueColours_ = colours;
     linesOverDue_.clear();
 }
 
-// Stamps the due frame, then writes again the thin lines that came after it.
+// Whether the kept stamp is that of the operations on this image and painter.
+bool StampCanvas::fits(const Stamp::Kept& kept, const std::vector<Operation>& operations) const
+{
+    return operations == kept.operations && image_.size() == kept.size &&
+        image_.devicePixelRatio() == kept.ratio && painter().worldTransform() == kept.transform &&
+        textFont(1).key() == kept.face;
+}
+
+// Makes the stamp of the operations unless the kept one fits.
+void StampCanvas::renew(Stamp::Kept& kept, std::vector<Operation>& operations)
+{
+    if (fits(kept, operations))
+        return;
+    kept.operations = std::move(operations);
+    kept.size = image_.size();
+    kept.ratio = image_.devicePixelRatio();
+    kept.transform = painter().worldTransform();
+    kept.face = textFont(1).key();
+    makeStamp(kept);
+}
+
+void StampCanvas::stampPixels(const Stamp::Kept& kept, const std::vector<std::uint32_t>& colours)
+{
+    const bool pastCaches = kept.count > kPixelsInCaches;
+    for (const Stamp::Pixels& p : kept.pixels)
+        FillPixels(pixels_.bits + p.offset, std::size_t(p.length), colours[p.level - 1],
+                   pastCaches);
+}
+
+// Stamps the due frame, then draws again the lines that came after it.
 void StampCanvas::stampDueFrame()
 {
     if (dueColours_.empty())
         return;
-    for (const Stamp::Pixels& p : stamp_.pixels_)
-        std::fill_n(pixels_.bits + p.offset, p.length, dueColours_[p.level - 1]);
-    for (const WrittenLine& line : linesOverDue_)
-        WriteThinLine(pixels_, line.from, line.to, line.colour);
+    stampPixels(stamp_.frame_, dueColours_);
+    const TPen pen = Pen;
+    for (const LineOverDue& line : linesOverDue_) {
+        if (line.written) {
+            writeLine(line.from, line.to, line.pen.Width, argb(line.pen.Color));
+            continue;
+        }
+        Pen = line.pen;
+        PainterCanvas::drawLine(line.from, line.to);
+    }
+    Pen = pen;
     dueColours_.clear();
     linesOverDue_.clear();
 }
 
-// Paints the run, its colours already grey levels, on a mask of the image's
-// size and ratio, and keeps the pixels it covered with their last level.
-void StampCanvas::makeStamp()
+// Paints the operations, their colours already grey levels, on a mask of the
+// image's size and ratio, and keeps the pixels they covered with their last
+// level.
+void StampCanvas::makeStamp(Stamp::Kept& kept)
 {
     // The image's own format, so that Qt rasterises the run as it would on the image.
     QImage mask(image_.size(), image_.format());
@@ -156,7 +207,7 @@ void StampCanvas::makeStamp()
         onMask.setFont(painter().font());
         onMask.setWorldTransform(painter().worldTransform());
         PainterCanvas canvas(onMask);
-        for (const Operation& op : stamp_.operations_) {
+        for (const Operation& op : kept.operations) {
             canvas.Pen = op.pen;
             canvas.Brush = op.brush;
             canvas.Font = op.font;
@@ -171,17 +222,26 @@ void StampCanvas::makeStamp()
             }
         }
     }
-    stamp_.pixels_.clear();
+    kept.pixels.clear();
+    kept.count = 0;
     const int stride = image_.bytesPerLine() / 4;
+    const int width = mask.width();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* zeile = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width();) {
+        for (int x = 0; x < width;) {
             const std::uint8_t level = zeile[x] & 0xFF;
             int ende = x + 1;
-            while (ende < mask.width() && zeile[ende] == zeile[x])
+            while (ende < width && zeile[ende] == zeile[x])
                 ++ende;
+            const std::int64_t offset = std::int64_t(y) * stride + x;
+            if (level != 0 && !kept.pixels.empty() &&
+                kept.pixels.back().offset + kept.pixels.back().length == offset &&
+                kept.pixels.back().level == level)
+                kept.pixels.back().length += ende - x;
+            else if (level != 0)
+                kept.pixels.push_back({offset, ende - x, level});
             if (level != 0)
-                stamp_.pixels_.push_back({std::int64_t(y) * stride + x, ende - x, level});
+                kept.count += std::size_t(ende - x);
             x = ende;
         }
     }

@@ -2,8 +2,9 @@
 // The painter canvas on an image, painting a repeated run of operations from
 // a stamp: the pixels the run left the first time, written straight into the
 // image. A list drawn line by line paints its grid and labels once, and of
-// frames with only thin lines between them stamps only the last.
+// frames with only lines between them stamps only the last.
 
+#include "platform/LineShapes.h"
 #include "platform/PainterCanvas.h"
 #include "platform/ThinLine.h"
 
@@ -15,8 +16,9 @@
 #include <string>
 #include <vector>
 
-// What a canvas kept of the last repeated run, its colours replaced by their
-// order of appearance; lives as long as the image.
+// What a canvas kept of the last repeated run and of the last rectangle (the
+// background of a drawing), their colours replaced by their order of
+// appearance; lives as long as the image.
 class Stamp {
 public:
     struct Operation {
@@ -30,7 +32,8 @@ public:
         friend bool operator==(const Operation&, const Operation&) = default;
     };
     // Pixels in a row that ended with the same colour of the run (1 is the
-    // first colour the run used), at their offset in the image.
+    // first colour the run used), at their offset in the image; a run that
+    // goes on at the start of the next row goes on in the same pixels.
     struct Pixels {
         std::int64_t offset;
         int length;
@@ -39,12 +42,20 @@ public:
 
 private:
     friend class StampCanvas;
-    std::vector<Operation> operations_;
-    QSize size_;
-    qreal ratio_ = 0;
-    QTransform transform_;
-    QString face_;
-    std::vector<Pixels> pixels_;
+    // Operations and the pixels they left on an image of the size and ratio,
+    // under the transform and with the face of the painter.
+    struct Kept {
+        std::vector<Operation> operations;
+        QSize size;
+        qreal ratio = 0;
+        QTransform transform;
+        QString face;
+        std::vector<Pixels> pixels;
+        std::size_t count = 0; // of all pixels
+    };
+    Kept frame_;
+    Kept rectangle_;
+    LineShapes lines_;
 };
 
 class StampCanvas : public PainterCanvas {
@@ -64,8 +75,12 @@ protected:
 
 private:
     bool keep(Stamp::Operation::Kind kind, TPoint a, TPoint b, const std::string& text = {});
-    void makeStamp();
+    bool fits(const Stamp::Kept& kept, const std::vector<Stamp::Operation>& operations) const;
+    void renew(Stamp::Kept& kept, std::vector<Stamp::Operation>& operations);
+    void makeStamp(Stamp::Kept& kept);
+    void stampPixels(const Stamp::Kept& kept, const std::vector<std::uint32_t>& colours);
     void stampDueFrame();
+    bool writeLine(TPoint from, TPoint to, int width, std::uint32_t colour);
 
     QImage& image_;
     const ImagePixels pixels_;
@@ -73,17 +88,21 @@ private:
     // Solid lines of one pixel go straight into the image: the painter is
     // untransformed and unclipped (the ratio 1).
     const bool writesThinLines_;
+    // Solid lines of any width go straight into the image from their shapes
+    // (a whole ratio).
+    const bool writesShapes_;
     bool repeating_ = false;
     std::vector<Stamp::Operation> run_;
-    // The last frame, stamped only before something else than a thin line is
+    // The last frame, stamped only before something else than a line is
     // painted, before another frame with another stamp, or at the end: the
     // colours of its levels (none while no frame is due).
     std::vector<std::uint32_t> dueColours_;
-    struct WrittenLine {
+    struct LineOverDue {
         TPoint from;
         TPoint to;
-        std::uint32_t colour;
+        TPen pen;
+        bool written; // straight into the image, else painted
     };
-    // Thin lines written since the due frame, to be written again over it.
-    std::vector<WrittenLine> linesOverDue_;
+    // Lines drawn since the due frame, to be drawn again over it.
+    std::vector<LineOverDue> linesOverDue_;
 };

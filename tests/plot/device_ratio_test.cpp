@@ -161,6 +161,51 @@ TEST(DeviceRatio, FramesOfOtherSettingsInOneDrawingKeepTheirOwnPixels)
     }
 }
 
+// Rectangles from their stamp: a background in the colour of the pen or
+// framed by another, wide or thin, over the whole image or a part of it, one
+// after the other on one image, each drawn again with the stamp of the one
+// before.
+TEST(DeviceRatio, RectanglesAsPainted)
+{
+    const auto rechtecke = [](TCanvas& canvas) {
+        const struct {
+            TColor stift;
+            int breite;
+            TColor pinsel;
+            TPoint a, b;
+        } faelle[] = {
+            {clBlack, 1, clWhite, {0, 0}, {1024, 768}},
+            {clBlack, 1, clBlack, {0, 0}, {1024, 768}},
+            {clRed, 2, Hellblau, {0, 0}, {1024, 768}},
+            {clRed, 2, Hellblau, {0, 0}, {1024, 768}},
+            {clWhite, 1, clWhite, {30, 20}, {101, 93}},
+            {clRed, 3, clBlack, {500, 400}, {480, 380}},
+            {clBlack, 1, clWhite, {700, 500}, {900, 700}},
+        };
+        for (const auto& f : faelle) {
+            canvas.Pen = {f.stift, TPenStyle::psSolid, f.breite};
+            canvas.Brush.SetColor(f.pinsel);
+            canvas.Rectangle(f.a.X, f.a.Y, f.b.X, f.b.Y);
+            canvas.MoveTo(10, 10);
+            canvas.LineTo(600, 300); // over it, not under the next one's stamp
+        }
+    };
+    for (const qreal verhaeltnis : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(verhaeltnis);
+        QImage gestempelt = leer(verhaeltnis);
+        QImage gemalt = leer(verhaeltnis);
+        Stamp stamp;
+        for (int mal = 0; mal < 2; ++mal) {
+            PaintOnImage(gestempelt, stamp, rechtecke);
+            QPainter painter(&gemalt);
+            AlignToDevicePixels(painter, verhaeltnis);
+            PainterCanvas canvas(painter);
+            rechtecke(canvas);
+        }
+        EXPECT_TRUE(GleichePixel(gestempelt, gemalt));
+    }
+}
+
 // A drawing covers what the drawing before painted (here the grid and curve
 // before a list of a circle alone), and what else was painted in between.
 TEST(DeviceRatio, TheBackgroundCoversWhatWasPaintedBefore)
