@@ -2,13 +2,13 @@
 // runs it: it goes to X11, and its main window stands at its designed place,
 // which weston's window manager takes only when the window is mapped and
 // tells the X server only later.
+#include "tests/support/Prozesse.h"
 #include "tests/support/Weston.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -16,7 +16,6 @@
 #include <optional>
 #include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -82,15 +81,6 @@ Punkt innen(xcb_connection_t* c, xcb_window_t w)
     return ort ? Punkt{ort->dst_x, ort->dst_y} : Punkt{-1, -1};
 }
 
-std::vector<char*> zeiger(std::vector<std::string>& texte)
-{
-    std::vector<char*> z;
-    for (auto& t : texte)
-        z.push_back(t.data());
-    z.push_back(nullptr);
-    return z;
-}
-
 } // namespace
 
 TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
@@ -143,7 +133,6 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
         ort = innen(c, *eingabe);
     }
     xcb_disconnect(c);
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
+    beende(pid);
     EXPECT_TRUE(amPlatz(ort)) << "inside at " << ort.x << ", " << ort.y;
 }

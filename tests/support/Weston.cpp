@@ -1,9 +1,10 @@
 #include "tests/support/Weston.h"
 
+#include "tests/support/Prozesse.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -116,20 +117,8 @@ Weston::~Weston() { stop(); }
 
 void Weston::stop()
 {
-    if (weston_ > 0) {
-        ::kill(weston_, SIGTERM);
-        const auto grenze = Clock::now() + std::chrono::seconds(10);
-        int status = 0;
-        while (::waitpid(weston_, &status, WNOHANG) == 0) {
-            if (Clock::now() > grenze) {
-                ::kill(weston_, SIGKILL);
-                ::waitpid(weston_, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        weston_ = -1;
-    }
+    beende(weston_);
+    weston_ = -1;
     std::error_code egal;
     std::filesystem::remove_all(folder_, egal);
 }

@@ -1,10 +1,11 @@
 #include "tests/support/XServer.h"
 
+#include "tests/support/Prozesse.h"
+
 #include <xcb/xcb.h>
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -34,15 +35,6 @@ struct Kommando {
     std::vector<std::string> argumente;
     std::vector<std::string> umgebung;
 };
-
-std::vector<char*> zeiger(std::vector<std::string>& texte)
-{
-    std::vector<char*> z;
-    for (auto& t : texte)
-        z.push_back(t.data());
-    z.push_back(nullptr);
-    return z;
-}
 
 std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze)
 {
@@ -93,24 +85,6 @@ bool laeuftNoch(pid_t pid)
 {
     int status = 0;
     return ::waitpid(pid, &status, WNOHANG) == 0;
-}
-
-// Asks the process to end, and forces it after a while.
-void beende(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    ::kill(pid, SIGTERM);
-    const auto grenze = Clock::now() + std::chrono::seconds(10);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (Clock::now() > grenze) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
 }
 
 // Whether a window manager announces itself on the display's root window.
