@@ -7,10 +7,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -74,26 +72,11 @@ Weston::Weston()
     std::vector<std::string> umgebung{
         "XDG_RUNTIME_DIR=" + runtimeDir().string(), "HOME=" + folder_.string(),
         "PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin")};
-    std::vector<char*> a;
-    for (auto& t : argumente)
-        a.push_back(t.data());
-    a.push_back(nullptr);
-    std::vector<char*> u;
-    for (auto& t : umgebung)
-        u.push_back(t.data());
-    u.push_back(nullptr);
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
-    const int fehler = posix_spawnp(&weston_, "weston", &aktionen, nullptr, a.data(), u.data());
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0) {
-        weston_ = -1;
+    try {
+        weston_ = starte(argumente, umgebung, log);
+    } catch (const std::runtime_error&) {
         stop();
-        throw std::runtime_error("weston not started: " + std::string(std::strerror(fehler)));
+        throw;
     }
 
     const auto grenze = Clock::now() + std::chrono::seconds(30);

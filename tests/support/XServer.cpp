@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -31,11 +30,6 @@ constexpr auto Geduld = std::chrono::seconds(30);
 // people pick by hand, and spread by PID so parallel tests rarely meet.
 int ersteDisplayNummer() { return 200 + static_cast<int>(::getpid() % 500); }
 
-struct Kommando {
-    std::vector<std::string> argumente;
-    std::vector<std::string> umgebung;
-};
-
 std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze)
 {
     std::vector<std::string> u;
@@ -49,29 +43,6 @@ std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze)
     }
     u.insert(u.end(), zusaetze.begin(), zusaetze.end());
     return u;
-}
-
-// Starts a program with stdin from /dev/null and its output in a log file;
-// `weitergeben` (if not -1) becomes descriptor `als` in the child.
-pid_t starte(Kommando k, const std::filesystem::path& log, int weitergeben = -1, int als = -1)
-{
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
-    if (weitergeben >= 0)
-        posix_spawn_file_actions_adddup2(&aktionen, weitergeben, als);
-    auto argumente = zeiger(k.argumente);
-    auto umgebung = zeiger(k.umgebung);
-    pid_t pid = -1;
-    const int fehler =
-        posix_spawnp(&pid, argumente[0], &aktionen, nullptr, argumente.data(), umgebung.data());
-    posix_spawn_file_actions_destroy(&aktionen);
-    if (fehler != 0)
-        throw std::runtime_error(k.argumente[0] + " not started: " + std::strerror(fehler));
-    return pid;
 }
 
 // The log's text, for a message: the folder goes when the fixture does.
@@ -148,10 +119,9 @@ void XServer::startServer()
         const int als = rohr[1] == 3 ? 4 : 3;
         std::string d = ":";
         d += std::to_string(nummer);
-        server_ = starte({{"Xvfb", d, "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                           "-nolisten", "unix", "-noreset", "-displayfd", std::to_string(als)},
-                          umgebungMit({})},
-                         folder_ / "xvfb.log", rohr[1], als);
+        server_ = starte({"Xvfb", d, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-nolisten",
+                          "unix", "-noreset", "-displayfd", std::to_string(als)},
+                         umgebungMit({}), folder_ / "xvfb.log", rohr[1], als);
         ::close(rohr[1]);
         std::string gelesen;
         pollfd warten{rohr[0], POLLIN, 0};
@@ -183,9 +153,9 @@ void XServer::startWindowManager()
     // Its cache and settings stay in the folder, nothing in the user's home.
     const std::string f = folder_.string();
     windowManager_ =
-        starte({{"openbox", "--sm-disable"},
-                umgebungMit({"DISPLAY=" + display_, "HOME=" + f, "XDG_CONFIG_HOME=" + f + "/config",
-                             "XDG_CACHE_HOME=" + f + "/cache", "XDG_DATA_HOME=" + f + "/data"})},
+        starte({"openbox", "--sm-disable"},
+               umgebungMit({"DISPLAY=" + display_, "HOME=" + f, "XDG_CONFIG_HOME=" + f + "/config",
+                            "XDG_CACHE_HOME=" + f + "/cache", "XDG_DATA_HOME=" + f + "/data"}),
                folder_ / "openbox.log");
     const auto grenze = Clock::now() + Geduld;
     while (Clock::now() < grenze) {
