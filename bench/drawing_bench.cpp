@@ -7,21 +7,22 @@
 // the stamp canvas the graph window uses, beside the plot routine alone on a
 // canvas that draws nothing (the floor for both). The stamp canvas stamps
 // only the last of the frames with lines between them, fills the background
-// from a stamp of its rectangle (past the caches at the ratio 2), and writes
+// from a stamp of its rectangle (past the caches at the ratio 2) or, on the
+// image as its last drawing left it, only where that drawing wrote, and writes
 // the curves straight into the image: at the ratio 1 by the thin-line rule,
 // at the ratio 2 from the shapes the painter gave each line once. The first
 // drawing on an image paints the stamps and learns the shapes.
 //
-// CPU medians of one run (Release, 9 repetitions, load average 5.3 on the
+// CPU medians of one run (Release, 9 repetitions, load average 3.8 on the
 // two cores):
-//   no canvas 1.27 ms; ratio 1: painter 9.31 ms, stamps 3.13 ms (0.34),
-//   first drawing 13.9 ms; ratio 2: painter 51.1 ms, stamps 5.72 ms (0.11),
-//   first drawing 49.9 ms.
+//   no canvas 1.83 ms; ratio 1: painter 9.86 ms, stamps 3.01 ms (0.31),
+//   first drawing 10.4 ms; ratio 2: painter 50.9 ms, stamps 6.16 ms (0.12),
+//   first drawing 37.8 ms.
 // The machine's speed varies by half with the load of others; the rows only
-// compare within one run. What stays beside the floor is the fill of the
-// image, which waits for memory (about 0.5 ms at the ratio 1, 1.5 ms at 2),
-// and the curves' writes, which miss the caches after it; at the ratio 1 the
-// floor alone is 0.14 to 0.2 of the painter canvas, by the load.
+// compare within one run. What stays beside the floor is the background (a
+// whole fill waits for memory: about 0.5 ms at the ratio 1, 1.5 ms at 2) and
+// the curves' writes and what records them; at the ratio 1 the floor alone is
+// 0.14 to 0.2 of the painter canvas, by the load.
 //
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.

@@ -26,8 +26,13 @@ void AlignToDevicePixels(QPainter& painter, qreal ratio)
 
 void PaintOnImage(QImage& image, Stamp& stamp, const std::function<void(TCanvas&)>& draw)
 {
-    QPainter painter(&image);
-    AlignToDevicePixels(painter, image.devicePixelRatio());
-    StampCanvas canvas(painter, image, stamp);
-    draw(canvas);
+    // The painter's begin changes the image's key, and its end may too.
+    stamp.Begin(image);
+    {
+        QPainter painter(&image);
+        AlignToDevicePixels(painter, image.devicePixelRatio());
+        StampCanvas canvas(painter, image, stamp);
+        draw(canvas);
+    }
+    stamp.End(image);
 }

@@ -86,7 +86,7 @@ const LineShapes::Shape& LineShapes::shape(const Key& key)
 }
 
 bool LineShapes::Write(const ImagePixels& image, TPoint from, TPoint to, int width,
-                       std::uint32_t colour)
+                       std::uint32_t colour, QRect* box)
 {
     const auto inside = [&](TPoint p) {
         return p.X >= 0 && std::int64_t(p.X) * ratio_ <= image.width && p.Y >= 0 &&
@@ -108,5 +108,7 @@ bool LineShapes::Write(const ImagePixels& image, TPoint from, TPoint to, int wid
     std::uint32_t* const start = image.bits + y * image.stride + x;
     for (const Run& run : s.runs)
         std::fill_n(start + run.row * image.stride + run.column, run.length, colour);
+    if (box)
+        *box = QRect(QPoint(x + s.left, y + s.top), QPoint(x + s.right, y + s.bottom));
     return true;
 }

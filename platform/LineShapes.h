@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/ThinLine.h"
 
+#include <QRect>
 #include <QTransform>
 
 #include <cstdint>
@@ -31,8 +32,9 @@ public:
     // Writes the solid line of the pen width from one logical pixel to another
     // in the colour (0xAARRGGBB) and returns true; returns false and writes
     // nothing for an end outside the image. Writable must hold for the painter
-    // given to Use.
-    bool Write(const ImagePixels& image, TPoint from, TPoint to, int width, std::uint32_t colour);
+    // given to Use. Where given, box gets the device pixels around all written.
+    bool Write(const ImagePixels& image, TPoint from, TPoint to, int width, std::uint32_t colour,
+               QRect* box = nullptr);
 
 private:
     // Pixels in one device row, from the line's start at its device pixel.

@@ -51,8 +51,20 @@ std::vector<std::uint32_t> toLevels(std::vector<Operation>& operations)
 
 } // namespace
 
+void Stamp::Begin(const QImage& image)
+{
+    unchanged_ = image.cacheKey() == keyAfter_ && image.constBits() == bitsAfter_;
+}
+
+void Stamp::End(const QImage& image)
+{
+    keyAfter_ = image.cacheKey();
+    bitsAfter_ = image.constBits();
+}
+
 StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
     PainterCanvas(painter), image_(image), pixels_(image), stamp_(stamp),
+    mostWritten_(std::size_t(pixels_.width) * std::size_t(pixels_.height) / 8),
     writesThinLines_(painter.worldTransform().type() == QTransform::TxNone &&
                      !painter.hasClipping() && !painter.testRenderHint(QPainter::Antialiasing) &&
                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
@@ -61,6 +73,9 @@ StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
 {
     if (writesShapes_)
         stamp_.lines_.Use(painter);
+    if (!stamp_.unchanged_)
+        forgetWritten();
+    stamp_.unchanged_ = false;
 }
 
 bool StampCanvas::keep(Kind kind, TPoint a, TPoint b, const std::string& text)
@@ -78,8 +93,10 @@ void StampCanvas::drawLine(TPoint from, TPoint to)
         return;
     const bool written =
         Pen.Style == TPenStyle::psSolid && writeLine(from, to, Pen.Width, argb(Pen.Color));
-    if (!written)
+    if (!written) {
+        forgetWritten();
         PainterCanvas::drawLine(from, to);
+    }
     if (!dueColours_.empty())
         linesOverDue_.push_back({from, to, Pen, written});
 }
@@ -87,9 +104,47 @@ void StampCanvas::drawLine(TPoint from, TPoint to)
 // A solid line straight into the image, where its pixels are known without the painter.
 bool StampCanvas::writeLine(TPoint from, TPoint to, int width, std::uint32_t colour)
 {
-    if (writesThinLines_ && width == 1 && WriteThinLine(pixels_, from, to, colour))
+    if (writesThinLines_ && width == 1 && WriteThinLine(pixels_, from, to, colour)) {
+        recordBox(std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X),
+                  std::max(from.Y, to.Y));
         return true;
-    return writesShapes_ && stamp_.lines_.Write(pixels_, from, to, width, colour);
+    }
+    QRect box;
+    if (!writesShapes_ || !stamp_.lines_.Write(pixels_, from, to, width, colour, &box))
+        return false;
+    recordBox(box.left(), box.top(), box.right(), box.bottom());
+    return true;
+}
+
+void StampCanvas::record(std::int64_t offset, std::int64_t length, int rows)
+{
+    Stamp::Background& background = stamp_.background_;
+    if (!background.known)
+        return;
+    background.written.push_back({offset, length, rows});
+    background.count += std::size_t(length) * std::size_t(rows);
+    if (background.count > mostWritten_)
+        forgetWritten();
+}
+
+// The pixels from left to right and top to bottom, those in the image.
+void StampCanvas::recordBox(int left, int top, int right, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, pixels_.width - 1);
+    bottom = std::min(bottom, pixels_.height - 1);
+    if (left <= right && top <= bottom)
+        record(std::int64_t(top) * pixels_.stride + left, right - left + 1, bottom - top + 1);
+}
+
+// Where the painter paints is not kept: the next background covers all.
+void StampCanvas::forgetWritten()
+{
+    Stamp::Background& background = stamp_.background_;
+    background.known = false;
+    background.written.clear();
+    background.count = 0;
 }
 
 void StampCanvas::drawText(TPoint topLeft, const std::string& text)
@@ -97,6 +152,7 @@ void StampCanvas::drawText(TPoint topLeft, const std::string& text)
     if (keep(Kind::Text, topLeft, {}, text))
         return;
     stampDueFrame();
+    forgetWritten();
     PainterCanvas::drawText(topLeft, text);
 }
 
@@ -105,11 +161,13 @@ void StampCanvas::drawEllipse(TPoint topLeft, TPoint bottomRight)
     if (keep(Kind::Ellipse, topLeft, bottomRight))
         return;
     stampDueFrame();
+    forgetWritten();
     PainterCanvas::drawEllipse(topLeft, bottomRight);
 }
 
 // The rectangle from its stamp: the background of every drawing covers the
-// whole image, which its stamp fills as one block of memory.
+// whole image, which its stamp fills as one block of memory, or only where
+// the last drawing wrote on a background of the same colour.
 void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
 {
     if (keep(Kind::Rectangle, topLeft, bottomRight))
@@ -119,7 +177,27 @@ void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
         {Kind::Rectangle, topLeft, bottomRight, {}, Pen, Brush, {}}};
     const std::vector<std::uint32_t> colours = toLevels(rectangle);
     renew(stamp_.rectangle_, rectangle);
-    stampPixels(stamp_.rectangle_, colours);
+    const Stamp::Kept& kept = stamp_.rectangle_;
+    const bool whole = kept.pixels.size() == 1 &&
+        kept.count == std::size_t(pixels_.width) * std::size_t(pixels_.height);
+    if (!whole) {
+        stampPixels(kept, colours);
+        return;
+    }
+    const std::uint32_t colour = colours[kept.pixels.front().level - 1];
+    Stamp::Background& background = stamp_.background_;
+    if (background.known && background.colour == colour) {
+        for (const Stamp::Background::Run& run : background.written)
+            for (int row = 0; row < run.rows; ++row)
+                FillPixels(pixels_.bits + run.offset + row * pixels_.stride,
+                           std::size_t(run.length), colour, false);
+    } else {
+        stampPixels(kept, colours);
+    }
+    background.known = true;
+    background.colour = colour;
+    background.written.clear();
+    background.count = 0;
 }
 
 void StampCanvas::beginRepeat()
@@ -168,9 +246,11 @@ void StampCanvas::renew(Stamp::Kept& kept, std::vector<Operation>& operations)
 void StampCanvas::stampPixels(const Stamp::Kept& kept, const std::vector<std::uint32_t>& colours)
 {
     const bool pastCaches = kept.count > kPixelsInCaches;
-    for (const Stamp::Pixels& p : kept.pixels)
+    for (const Stamp::Pixels& p : kept.pixels) {
         FillPixels(pixels_.bits + p.offset, std::size_t(p.length), colours[p.level - 1],
                    pastCaches);
+        record(p.offset, p.length, 1);
+    }
 }
 
 // Stamps the due frame, then draws again the lines that came after it.
@@ -186,6 +266,7 @@ void StampCanvas::stampDueFrame()
             continue;
         }
         Pen = line.pen;
+        forgetWritten();
         PainterCanvas::drawLine(line.from, line.to);
     }
     Pen = pen;

@@ -18,7 +18,8 @@
 
 // What a canvas kept of the last repeated run and of the last rectangle (the
 // background of a drawing), their colours replaced by their order of
-// appearance; lives as long as the image.
+// appearance, and where it wrote since the background; lives as long as the
+// image.
 class Stamp {
 public:
     struct Operation {
@@ -40,6 +41,13 @@ public:
         std::uint8_t level;
     };
 
+    // Before a painter begins on the image: the pixels written since the
+    // last background count only while the image is as the last drawing
+    // on it left it.
+    void Begin(const QImage& image);
+    // After the painter on the image ended.
+    void End(const QImage& image);
+
 private:
     friend class StampCanvas;
     // Operations and the pixels they left on an image of the size and ratio,
@@ -56,6 +64,28 @@ private:
     Kept frame_;
     Kept rectangle_;
     LineShapes lines_;
+    // Since the last background that covered the whole image in one colour,
+    // all else went into these pixels (or a superset of them) while the
+    // painter painted nothing: the next background of that colour need
+    // only cover them.
+    struct Background {
+        bool known = false;
+        std::uint32_t colour = 0;
+        // Pixels from the offset on, and as many in each row below.
+        struct Run {
+            std::int64_t offset;
+            std::int64_t length;
+            int rows;
+        };
+        std::vector<Run> written;
+        std::size_t count = 0; // of all written pixels
+    };
+    Background background_;
+    // The image as the last drawing left it, and whether Begin found it so
+    // for the canvas coming.
+    qint64 keyAfter_ = 0;
+    const uchar* bitsAfter_ = nullptr;
+    bool unchanged_ = false;
 };
 
 class StampCanvas : public PainterCanvas {
@@ -81,10 +111,15 @@ private:
     void stampPixels(const Stamp::Kept& kept, const std::vector<std::uint32_t>& colours);
     void stampDueFrame();
     bool writeLine(TPoint from, TPoint to, int width, std::uint32_t colour);
+    void record(std::int64_t offset, std::int64_t length, int rows);
+    void recordBox(int left, int top, int right, int bottom);
+    void forgetWritten();
 
     QImage& image_;
     const ImagePixels pixels_;
     Stamp& stamp_;
+    // Past this many written pixels, filling the whole image is hardly slower.
+    const std::size_t mostWritten_;
     // Solid lines of one pixel go straight into the image: the painter is
     // untransformed and unclipped (the ratio 1).
     const bool writesThinLines_;
