@@ -91,12 +91,13 @@ class GermanDialogs : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The dialogs keep their history in the user's settings, which Qt
+        // writes when the application ends: a folder for the whole run.
+        static QTemporaryDir settings;
         ASSERT_TRUE(settings.isValid());
-        // The dialogs keep their history in the user's settings.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     }
 
-    QTemporaryDir settings;
     FakeHauptfenster form1;
     TForm3 form3{form1};
 };

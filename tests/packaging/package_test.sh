@@ -38,8 +38,9 @@ version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackCon
 deb=$build/schaubild_${version}_amd64.deb
 [[ -f $deb ]] || { fail "no package $deb"; exit 1; }
 
-# lintian's warnings and notes are fine, its errors are not.
-report=$(lintian --fail-on none "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+# lintian's warnings and notes are fine, its errors are not. It leaves its
+# caches in the temporary folder: that of the test, removed at the end.
+report=$(TMPDIR=$work lintian --fail-on none "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 [[ -n $report ]] && printf 'lintian:\n%s\n' "$report"
 if grep -q '^E:' <<<"$report"; then
   fail "lintian reports errors"
