@@ -5,11 +5,6 @@
 
 namespace {
 
-// Product, then quotient, then sum, in extended, as written.
-Extended PixelXWert(int W, Extended u) { return u * W / 16 + Extended(W) / 2; }
-
-Extended PixelYWert(int H, Extended v) { return Extended(H) / 2 - v * H / 12; }
-
 std::optional<int> Geprueft(Extended Wert, int Versatz)
 {
     const Extended gerundet = std::rint(Wert);
@@ -22,17 +17,6 @@ std::optional<int> Geprueft(Extended Wert, int Versatz)
 }
 
 } // namespace
-
-int Round(Extended Wert)
-{
-    // rint rounds in the default mode: to nearest, halves to even. Unlike
-    // nearbyint it needs not keep the inexact flag, which costs a call.
-    return static_cast<int>(std::rint(Wert));
-}
-
-int PixelX(int W, Extended u) { return Round(PixelXWert(W, u)); }
-
-int PixelY(int H, Extended v) { return Round(PixelYWert(H, v)); }
 
 std::optional<int> PixelXGeprueft(int W, Extended u, int L)
 {

@@ -4,14 +4,26 @@
 
 #include "evaluator/mathKern.h"
 
+#include <cmath>
 #include <optional>
 
 // Nearest integer, an exact half to the even neighbour. The value must round
 // into the 32-bit range.
-int Round(Extended Wert);
+inline int Round(Extended Wert)
+{
+    // rint rounds in the default mode: to nearest, halves to even. Unlike
+    // nearbyint it needs not keep the inexact flag, which costs a call.
+    return static_cast<int>(std::rint(Wert));
+}
 
-int PixelX(int W, Extended u);
-int PixelY(int H, Extended v);
+// Product, then quotient, then sum, in extended, as written. Inline, as they
+// are called for every point of a curve: an extended argument passed to a
+// call goes through memory.
+inline Extended PixelXWert(int W, Extended u) { return u * W / 16 + Extended(W) / 2; }
+inline Extended PixelYWert(int H, Extended v) { return Extended(H) / 2 - v * H / 12; }
+
+inline int PixelX(int W, Extended u) { return Round(PixelXWert(W, u)); }
+inline int PixelY(int H, Extended v) { return Round(PixelYWert(H, v)); }
 
 // PixelX(W, u) + L and PixelY(H, v) for values that may lie far outside the
 // frame: nothing when the pixel lies beyond the 32-bit range.

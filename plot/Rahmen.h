@@ -4,7 +4,9 @@
 
 #include "evaluator/mathKern.h"
 #include "platform/Canvas.h"
+#include "platform/PlatformError.h"
 
+#include <cmath>
 #include <string>
 
 struct Rahmen {
@@ -20,8 +22,19 @@ struct Rahmen {
 
 // A result of the frame's own arithmetic. One beyond the extended range ends
 // the drawing with "Gleitkommaüberlauf", as the platform's arithmetic would.
-Extended OhneUeberlauf(Extended Wert);
+inline Extended OhneUeberlauf(Extended Wert)
+{
+    if (std::isinf(Wert)) [[unlikely]]
+        Gleitkommaueberlauf();
+    return Wert;
+}
 
 // The curve's value in grid units at the grid coordinate t: the term, or with
-// Ableitung its derivative, at x = (t - uNull) * sx.
-Extended KurvenWert(const Rahmen& R, const std::string& Term, bool Ableitung, Extended t);
+// Ableitung its derivative, at x = (t - uNull) * sx. Inline, as it is called
+// for every point of a curve.
+inline Extended KurvenWert(const Rahmen& R, const std::string& Term, bool Ableitung, Extended t)
+{
+    const Extended x = OhneUeberlauf((t - R.uNull) * R.sx);
+    const Extended y = Ableitung ? AbleitungsWert(Term, x) : TermWert(Term, x);
+    return OhneUeberlauf(OhneUeberlauf(y / R.sy) + R.vNull);
+}
