@@ -59,7 +59,6 @@ struct Program {
 Program compileTerm(const std::string& Term);
 // The term's program from the cache, compiled on a miss.
 const Program& cachedProgram(const std::string& Term);
-Extended runProgram(const Program& program, Extended x);
 // A piece of the program's code that leaves one value; `stack` holds at
 // least program.stackDepth + 1 values.
 Extended runCode(const Program& program, const Instruction* begin, const Instruction* end,

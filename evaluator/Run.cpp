@@ -124,8 +124,11 @@ Extended runCode(const Program& program, const Instruction* begin, const Instruc
     return interpret(program, begin, end, x, stack);
 }
 
-Extended runProgram(const Program& program, Extended x)
+// Here beside the interpreter, which it runs inline: the plot routine calls it
+// for every point of a curve.
+Extended ProgrammWert(const std::string& Term, Extended x)
 {
+    const Program& program = cachedProgram(Term);
     static std::vector<Extended> stack;
     if (stack.size() < program.stackDepth + 1)
         stack.resize(program.stackDepth + 1);

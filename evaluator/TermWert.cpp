@@ -1,12 +1,6 @@
-#include "evaluator/Program.h"
 #include "evaluator/mathKernIntern.h"
 
 #include <cmath>
-
-Extended ProgrammWert(const std::string& Term, Extended x)
-{
-    return runProgram(cachedProgram(Term), x);
-}
 
 Extended (*TermWertAuswertung)(const std::string& Term, Extended x) = ProgrammWert;
 
