@@ -50,11 +50,13 @@ if ! git -C "$root" ls-files -z -- '*.cpp' '*.h' |
   failed=$((failed + 1))
 fi
 
-run_tests "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=ON -DSCHAUBILD_BENCH=ON
+# lld links the many test programs in a fraction of the default linker's time.
+link=-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
+run_tests "$root/build-test" -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=ON -DSCHAUBILD_BENCH=ON "$link"
 # At -Og -g1 the reports still name files and lines, and the instrumented
 # tests run several times faster than at -O0.
 run_tests "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" \
-  -DSCHAUBILD_WERROR=ON -DSCHAUBILD_SANITIZE=ON
+  -DSCHAUBILD_WERROR=ON -DSCHAUBILD_SANITIZE=ON "$link"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
