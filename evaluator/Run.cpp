@@ -68,6 +68,7 @@ Extended power(Extended a, std::int64_t n)
     case 2: return a * a;
     case 3: return a * a * a;
     case 4: return a * a * a * a;
+    case 5: return a * a * a * a * a;
     default: return Potenz(a, n);
     }
 }

@@ -51,8 +51,14 @@ std::string AchsenText(Extended Wert, Extended Schritt)
         return "NAN";
     if (std::isinf(wert))
         return "INF";
+    // All labels of a grid have one step: its decimals are worked out once.
+    thread_local double letzterSchritt = std::numeric_limits<double>::quiet_NaN();
+    thread_local int stellen = 0;
+    if (!(schritt == letzterSchritt)) { // NaN: never the same
+        stellen = Nachkommastellen(schritt);
+        letzterSchritt = schritt;
+    }
     // Rounded on all digits of the value, so long labels keep theirs; exact
     // halves go up: 0.125 gives 0.13, while 0.35, a little less in binary, gives 0.3.
-    return Festkommatext(
-        Gerundet(ExaktDezimal(wert), Alle, Nachkommastellen(schritt), Halbe::WegVonNull));
+    return Festkommatext(Gerundet(ExaktDezimal(wert), Alle, stellen, Halbe::WegVonNull));
 }

@@ -36,5 +36,7 @@ inline Extended KurvenWert(const Rahmen& R, const std::string& Term, bool Ableit
 {
     const Extended x = OhneUeberlauf((t - R.uNull) * R.sx);
     const Extended y = Ableitung ? AbleitungsWert(Term, x) : TermWert(Term, x);
-    return OhneUeberlauf(OhneUeberlauf(y / R.sy) + R.vNull);
+    // A division by 1 changes no value: the usual scale spares it.
+    const Extended v = R.sy == 1 ? y : OhneUeberlauf(y / R.sy);
+    return OhneUeberlauf(v + R.vNull);
 }
