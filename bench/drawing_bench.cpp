@@ -13,16 +13,18 @@
 // at the ratio 2 from the shapes the painter gave each line once. The first
 // drawing on an image paints the stamps and learns the shapes.
 //
-// CPU medians of one run (Release, 9 repetitions, load average 3.8 on the
-// two cores):
-//   no canvas 1.83 ms; ratio 1: painter 9.86 ms, stamps 3.01 ms (0.31),
-//   first drawing 10.4 ms; ratio 2: painter 50.9 ms, stamps 6.16 ms (0.12),
-//   first drawing 37.8 ms.
-// The machine's speed varies by half with the load of others; the rows only
-// compare within one run. What stays beside the floor is the background (a
-// whole fill waits for memory: about 0.5 ms at the ratio 1, 1.5 ms at 2) and
-// the curves' writes and what records them; at the ratio 1 the floor alone is
-// 0.14 to 0.2 of the painter canvas, by the load.
+// CPU medians of one run (Release as the test command builds it, 9
+// repetitions, load average 0.7 on the two cores):
+//   no canvas 1.34 ms; ratio 1: painter 9.59 ms, stamps 2.45 ms (0.26),
+//   first drawing 14.4 ms; ratio 2: painter 52.5 ms, stamps 5.36 ms (0.10),
+//   first drawing 46.2 ms.
+// The machine's speed varies by half with the load of others, and the plot
+// routine's extended arithmetic with the code's layout (linked by ld instead
+// of lld, the same code measured ratios up to a tenth higher); the rows only
+// compare within one run. What stays
+// beside the floor is the background (a whole fill waits for memory: about
+// 0.5 ms at the ratio 1, 1.5 ms at 2) and the curves' writes and what records
+// them; at the ratio 1 the floor alone is 0.12 to 0.18 of the painter canvas.
 //
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.
