@@ -29,9 +29,7 @@ run_tests() {
   fi
   local log summary
   log=$(mktemp)
-  # Many tests wait on the programs and servers they start: twice as many
-  # as there are cores keep the cores busy.
-  ctest --test-dir "$build" --output-on-failure -j $((2 * jobs)) | tee "$log" || true
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" | tee "$log" || true
   summary=$(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests failed out of \([0-9]*\)$/\1 \2/p' "$log")
   rm -f "$log"
   if [[ -z $summary ]]; then
