@@ -4,6 +4,7 @@
 #include "listeditor/EinleseGrenzen.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"
+#include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"
 
@@ -47,14 +48,6 @@ void dateiSchreiben(const QString& Pfad, const std::string& Bytes)
 {
     std::ofstream datei(Pfad.toStdString(), std::ios::binary);
     datei << Bytes;
-}
-
-// The file dialogs keep their history in the user's settings; the tests keep
-// theirs in a folder of their own for the whole run.
-void eigeneEinstellungen()
-{
-    static QTemporaryDir einstellungen;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
 }
 
 } // namespace

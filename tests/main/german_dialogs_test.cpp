@@ -3,6 +3,7 @@
 // that file they stay English and the program goes on without a word.
 #include "listeditor/Unit3.h"
 #include "main/GermanQtTexts.h"
+#include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
 
 #include <QApplication>
@@ -89,14 +90,7 @@ DialogTexts textsOfDialogOpenedBy(const std::function<void()>& command)
 
 class GermanDialogs : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        // The dialogs keep their history in the user's settings, which Qt
-        // writes when the application ends: a folder for the whole run.
-        static QTemporaryDir settings;
-        ASSERT_TRUE(settings.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(eigeneEinstellungen().isValid()); }
 
     FakeHauptfenster form1;
     TForm3 form3{form1};
