@@ -1,5 +1,7 @@
 // The real program in a folder of its own: how its run ends on the signals of
 // logging out, shutting down and Ctrl+C, and on a full file-size limit.
+#include "tests/support/Programmpfad.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,7 +65,7 @@ protected:
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "laufzeit");
         fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(SCHAUBILD_PROGRAMM, programm());
+        fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), programm());
     }
 
     void TearDown() override
@@ -163,6 +165,7 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
 TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
 {
     const fs::path ausgabe = wurzel / "ausgabe";
+    const std::string lauf = programmPfad("BLOCKIERTER_LAUF");
     pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -170,9 +173,8 @@ TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
         ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
         if (!std::freopen(ausgabe.c_str(), "w", stdout))
             ::_exit(126);
-        ::execl(BLOCKIERTER_LAUF, BLOCKIERTER_LAUF, programm().c_str(),
-                (wurzel / "konfiguration").c_str(), (wurzel / "daten").c_str(),
-                static_cast<char*>(nullptr));
+        ::execl(lauf.c_str(), lauf.c_str(), programm().c_str(), (wurzel / "konfiguration").c_str(),
+                (wurzel / "daten").c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ASSERT_TRUE(warteBis([&] { return bytesVon(ausgabe) == "blockiert\n"; }))

@@ -2,6 +2,7 @@
 // runs it: it goes to X11, and its main window stands at its designed place,
 // which weston's window manager takes only when the window is mapped and
 // tells the X server only later.
+#include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
 #include "tests/support/Weston.h"
 
@@ -90,7 +91,7 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
     const Weston weston;
     const fs::path programm = weston.folder() / "programm" / "schaubild";
     fs::create_directories(programm.parent_path());
-    fs::copy_file(SCHAUBILD_PROGRAMM, programm);
+    fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), programm);
 
     // The session as a desktop gives it; no platform chosen by the user.
     std::vector<std::string> argumente{programm.string()};

@@ -1,6 +1,7 @@
 // Two starts of the real program with the same list file under real X: the
 // second shows the first run's main window and ends, and the list holds
 // every term drawn.
+#include "tests/support/Programmpfad.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "laufzeit");
         fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(SCHAUBILD_PROGRAMM, wurzel / "programm" / "schaubild");
+        fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
         ::setenv("DISPLAY", x.display().c_str(), 1);
     }
 
