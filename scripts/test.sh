@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds everything and runs every test:
 # the normal build, then everything again under ASan and UBSan (the program's
-# code instrumented, the windows included; the tests' own code not), offscreen
-# and under a private X server.
+# code instrumented, the windows included; the tests' own code not, and linked
+# from the normal build), offscreen and under a private X server.
 # The last line counts the tests of both runs, "N passed, M failed"; the
 # exit status is non-zero when anything failed.
 set -euo pipefail
