@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,6 +38,18 @@ std::string angekuendigtesDisplay(const std::string& log)
     return ende == std::string::npos ? std::string() : log.substr(anfang, ende - anfang);
 }
 
+// Xwayland puts its socket into this fixed folder, which a desktop's boot
+// makes; a fresh machine that never ran an X server on a socket file lacks it.
+void xSocketFolderDa()
+{
+    const char* folder = "/tmp/.X11-unix";
+    if (::mkdir(folder, 01777) == 0)
+        ::chmod(folder, 01777); // past the umask, as the boot leaves it
+    else if (errno != EEXIST)
+        throw std::runtime_error("no folder " + std::string(folder) +
+                                 " for Xwayland: " + std::strerror(errno));
+}
+
 } // namespace
 
 bool Weston::installed()
@@ -55,6 +68,7 @@ bool Weston::installed()
 
 Weston::Weston()
 {
+    xSocketFolderDa();
     std::string muster =
         (std::filesystem::temp_directory_path() / "schaubild-weston-XXXXXX").string();
     if (!::mkdtemp(muster.data()))
