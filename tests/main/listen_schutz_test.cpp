@@ -304,6 +304,18 @@ TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
               "x^9\r\nx\r\nx^2\r\nx^3\r\nx^4\r\nx^5\r\n1/x\r\n1/x^2\r\n");
 }
 
+// A run ended while the example's message box is open has the copy already.
+TEST_F(AlleFenster, TheCopyIsWrittenBeforeTheExampleGoesOn)
+{
+    starten(NeunZeilen);
+    std::vector<std::vector<std::string>> beiMeldung;
+    replaceMessageShower([&](const std::string&) { beiMeldung.push_back(sicherungen()); });
+    form1->BeispielListe1->trigger();
+    ASSERT_EQ(beiMeldung.size(), 1u);
+    ASSERT_EQ(beiMeldung[0].size(), 1u);
+    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + beiMeldung[0][0]), NeunZeilen);
+}
+
 TEST_F(AlleFenster, NothingIsKeptOfAnEmptyOrUnchangedList)
 {
     starten("");
