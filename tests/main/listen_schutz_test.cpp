@@ -8,16 +8,14 @@
 #include "main/ListenSicherungen.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
+#include "tests/support/KleinesDateisystem.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -42,53 +40,6 @@ public:
 
 private:
     rlimit vorher_{};
-};
-
-// A tmpfs of 1 MB mounted on a folder of the test's own while it lives (root
-// only); full() tells whether the mount worked.
-class KleinesDateisystem {
-public:
-    explicit KleinesDateisystem(std::string ordner) : ordner_(std::move(ordner))
-    {
-        gemountet_ = ::mount("tmpfs", ordner_.c_str(), "tmpfs", 0, "size=1m,mode=700") == 0;
-    }
-    ~KleinesDateisystem()
-    {
-        if (gemountet_ && ::umount2(ordner_.c_str(), 0) != 0)
-            ::umount2(ordner_.c_str(), MNT_DETACH);
-    }
-    KleinesDateisystem(const KleinesDateisystem&) = delete;
-    KleinesDateisystem& operator=(const KleinesDateisystem&) = delete;
-
-    bool gemountet() const { return gemountet_; }
-
-    // Fills it with files of one page each, then frees `seiten` of them.
-    void fuellen(int seiten)
-    {
-        const std::string seite(4096, 'f');
-        for (bool platz = true; platz; ++fueller_) {
-            const std::string pfad = fuellerPfad(fueller_);
-            const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            platz = fd >= 0 && ::write(fd, seite.data(), seite.size()) == ssize_t(seite.size());
-            if (fd >= 0)
-                ::close(fd);
-        }
-        for (int i = 0; i < seiten + 1; ++i)
-            ::unlink(fuellerPfad(--fueller_).c_str());
-    }
-
-    void leeren()
-    {
-        while (fueller_ > 0)
-            ::unlink(fuellerPfad(--fueller_).c_str());
-    }
-
-private:
-    std::string fuellerPfad(int i) const { return ordner_ + "/fueller-" + std::to_string(i); }
-
-    std::string ordner_;
-    bool gemountet_ = false;
-    int fueller_ = 0;
 };
 
 } // namespace
@@ -211,7 +162,7 @@ TEST_F(AlleFenster, OnAFullDiskNothingIsLost)
     const std::string kein = "kein Platz mehr auf dem Datentr\xE4ger";
     for (const int frei : {0, 1, 2}) {
         SCOPED_TRACE("pages free: " + std::to_string(frei));
-        KleinesDateisystem platte(ordner.path().toStdString());
+        KleinesDateisystem platte(ordner.path().toStdString(), "1m");
         if (!platte.gemountet())
             GTEST_SKIP() << "mounting a tmpfs needs root";
         fehler.clear();
