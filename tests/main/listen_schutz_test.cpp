@@ -127,6 +127,25 @@ TEST_F(AlleFenster, AListThatCannotBeKeptIsNotReplaced)
     EXPECT_TRUE(sicherungen().empty());
 }
 
+// A file where the kept lists' folder belongs: the example does not run.
+TEST_F(AlleFenster, AFileInPlaceOfTheKeptListsStopsTheExample)
+{
+    starten(NeunZeilen);
+    fs::create_directories(fs::path(sicherungsordner()).parent_path());
+    ASSERT_TRUE(writeFileAtomically(sicherungsordner(), "kein Ordner"));
+    form1->BeispielListe1->trigger();
+    EXPECT_EQ(fehler,
+              std::vector<std::string>{"Die bisherige Liste kann nicht aufbewahrt "
+                                       "werden.\r" +
+                                       sicherungsordner() +
+                                       ": ein Teil des Pfades ist kein Ordner\rDie "
+                                       "Liste bleibt, wie sie ist."});
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(form1->Funktionsliste(), ListeAusBytes(NeunZeilen));
+    EXPECT_EQ(bytesVon(liste()), NeunZeilen);
+    EXPECT_EQ(bytesVon(sicherungsordner()), "kein Ordner");
+}
+
 // The list file that cannot take the list: told once, and the list drawn
 // meanwhile reaches the disk once there is room.
 TEST_F(AlleFenster, AListThatCannotBeSavedIsToldOnceAndSavedLater)
