@@ -1,8 +1,8 @@
 #include "export/ListInput.h"
 
-#include "export/SystemReason.h"
 #include "main/ListenDatei.h"
 #include "platform/Files.h"
+#include "platform/SystemReason.h"
 
 #include <cerrno>
 #include <unistd.h>

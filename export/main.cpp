@@ -6,11 +6,11 @@
 #include "export/Graph.h"
 #include "export/ListInput.h"
 #include "export/Render.h"
-#include "export/SystemReason.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
+#include "platform/SystemReason.h"
 
 #include <QGuiApplication>
 

@@ -32,6 +32,11 @@ namespace {
 
 std::string dateiPfad(const QString& Name) { return QFile::encodeName(Name).toStdString(); }
 
+SidebarFolder fruehereListen(const QString& Ordner)
+{
+    return {Ordner, QString::fromUtf8("Fr\u00FChere Listen")};
+}
+
 QString dateiName(const std::string& Pfad) { return QFile::decodeName(Pfad.c_str()); }
 
 // "Datei %s kann nicht ..." with the path as the box can show it.
@@ -142,7 +147,7 @@ void TForm3::BAbbruchClick() { hide(); }
 void TForm3::BSpeichernClick()
 {
     // The preset is folder and name of LetzteDatei, or its name alone.
-    const QString gewaehlt = chooseFileToSave(this, LetzteDatei);
+    const QString gewaehlt = chooseFileToSave(this, LetzteDatei, fruehereListen(FruehereListen));
     if (!gewaehlt.isEmpty() &&
         !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
         throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
@@ -152,7 +157,7 @@ void TForm3::BSpeichernClick()
 
 void TForm3::BEinlesenClick()
 {
-    const QString gewaehlt = chooseFileToOpen(this, LetzteDatei);
+    const QString gewaehlt = chooseFileToOpen(this, LetzteDatei, fruehereListen(FruehereListen));
     if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt));
         if (datei.status != FileStatus::Ok)

@@ -31,6 +31,9 @@ public:
     QPushButton* BDrucken;
     QPlainTextEdit* Memo1;
 
+    // The folder of the kept lists, offered in the file dialogs' side bar.
+    QString FruehereListen;
+
     // Shows the editor with the function list, one list line per text line.
     void Listebearbeiten1Click();
 

@@ -2,9 +2,11 @@
 
 #include "evaluator/mathKern.h"
 #include "main/Funktionsliste.h"
+#include "platform/PlatformError.h"
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -31,14 +33,20 @@ Liste ListenAblage::Laden()
 {
     gesichert_ = aktuell_ = speicher_.Laden();
     gesichertVomBenutzer_ = aktuellVomBenutzer_ = true;
-    ersetzt_ = false;
     return aktuell_;
 }
 
-void ListenAblage::Geaendert(const Liste& Zeilen, ListenAenderung Art)
+void ListenAblage::Geaendert(const Liste& Zeilen, ListenAenderung Art, const std::tm& Ortszeit)
 {
     if (Art != ListenAenderung::Ergaenzt) {
-        ersetzt_ = true;
+        // Kept before it goes: a run ended while the command still waits
+        // (an example's message box) loses nothing.
+        if (gesichertVomBenutzer_ && !OhneLeereZeilen(gesichert_).empty() && gesichert_ != Zeilen) {
+            if (const auto fehler = sicherungen_.Behalten(gesichert_, Ortszeit))
+                throw PlatformError("Die bisherige Liste kann nicht aufbewahrt werden.\r" +
+                                    fehler->Pfad + ": " + fehler->Grund +
+                                    "\rDie Liste bleibt, wie sie ist.");
+        }
         aktuellVomBenutzer_ = Art == ListenAenderung::VomBenutzer;
     } else if (bringtNeueZeile(aktuell_, Zeilen)) {
         // A term the user drew joined the list.
@@ -47,13 +55,18 @@ void ListenAblage::Geaendert(const Liste& Zeilen, ListenAenderung Art)
     aktuell_ = Zeilen;
 }
 
-void ListenAblage::Sichern(const std::tm& Ortszeit)
+std::optional<std::string> ListenAblage::Sichern()
 {
-    if (ersetzt_ && gesichertVomBenutzer_ && !OhneLeereZeilen(gesichert_).empty() &&
-        gesichert_ != aktuell_)
-        sicherungen_.Behalten(gesichert_, Ortszeit);
-    ersetzt_ = false;
-    speicher_.Speichern(aktuell_);
+    if (const auto fehler = speicher_.Speichern(aktuell_)) {
+        if (std::exchange(fehlerGemeldet_, true))
+            return std::nullopt;
+        return "Die Funktionsliste kann nicht gespeichert werden.\r" + fehler->Pfad + ": " +
+            fehler->Grund +
+            "\rDort bleibt die zuletzt gespeicherte Liste. Schaubild versucht es nach "
+            "jeder \xC4nderung wieder.";
+    }
+    fehlerGemeldet_ = false;
     gesichert_ = aktuell_;
     gesichertVomBenutzer_ = aktuellVomBenutzer_;
+    return std::nullopt;
 }

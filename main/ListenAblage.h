@@ -1,17 +1,18 @@
 #pragma once
 // The function list's way to disk during a run. A command may change the list
 // several times on its way (the bisection tool's opening sets it, draws and
-// draws again); only the finished list is saved, once, after the command. A
-// list of the user's that a command replaced as a whole is kept first (see
-// ListenSicherungen), so that it can be read back with "Einlesen". Lists of
-// the program's own (an example's, the bisection tool's) are not kept: the
-// program makes them again, and a bisection's steps would push the user's
-// lists out of the newest kept ones.
+// draws again); only the finished list is saved, once, after the command.
+// Before a list of the user's on disk gives way to another as a whole, it is
+// kept (see ListenSicherungen), so that it can be read back with "Einlesen";
+// when it cannot be kept, it stays. Lists of the program's own (an example's,
+// the bisection tool's) are not kept: the program makes them again, and a
+// bisection's steps would push the user's lists out of the newest kept ones.
 
 #include "main/ListenDatei.h"
 #include "main/ListenSicherungen.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 enum class ListenAenderung {
@@ -27,20 +28,22 @@ public:
     // The list of the list file: the user's.
     Liste Laden();
 
-    // The list as it stands after a change.
-    void Geaendert(const Liste& Zeilen, ListenAenderung Art);
+    // The list as it stands after a change. A replacement first keeps the
+    // user's list that is on disk (not when that is empty or what replaces
+    // it); when that fails, a PlatformError says why and nothing changes.
+    void Geaendert(const Liste& Zeilen, ListenAenderung Art, const std::tm& Ortszeit);
 
-    // After a command: keeps the list saved before it when the command
-    // replaced a list of the user's (not when that was empty or is what the
-    // command left), then saves the list as it stands.
-    void Sichern(const std::tm& Ortszeit);
+    // After a command: saves the list as it stands. When that fails, the
+    // message for the user; once, until saving works again.
+    std::optional<std::string> Sichern();
 
 private:
     ListenSpeicher speicher_;
     ListenSicherungen sicherungen_;
+    // What is on disk.
     Liste gesichert_;
     bool gesichertVomBenutzer_ = true;
     Liste aktuell_;
     bool aktuellVomBenutzer_ = true;
-    bool ersetzt_ = false;
+    bool fehlerGemeldet_ = false;
 };

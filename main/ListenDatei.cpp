@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/TextLines.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -82,11 +83,14 @@ Liste ListenSpeicher::Laden()
     return gelesen ? ListeAusBytes(gelesen->bytes) : Liste{};
 }
 
-void ListenSpeicher::Speichern(const Liste& Zeilen)
+std::optional<SchreibFehler> ListenSpeicher::Speichern(const Liste& Zeilen)
 {
     std::string bytes = ListenBytes(Zeilen);
     if (gespeichert_ == bytes)
-        return;
+        return std::nullopt;
+    // A file that could not be read may hold a list: it is never replaced.
+    SchreibFehler fehlschlag{textFileAsCp1252(benutzer_.Pfad),
+                             "die Datei ist vorhanden, aber nicht lesbar"};
     for (Datei* datei : {&neben_, &benutzer_}) {
         if (datei->Gesperrt || datei->Fremd)
             continue;
@@ -95,14 +99,17 @@ void ListenSpeicher::Speichern(const Liste& Zeilen)
             std::filesystem::create_directories(std::filesystem::path(datei->Pfad).parent_path(),
                                                 fehler);
         }
-        if (!writeFileAtomically(datei->Pfad, bytes))
+        if (!writeFileAtomically(datei->Pfad, bytes)) {
+            fehlschlag = SchreibFehlerAus(datei->Pfad, errno);
             continue;
+        }
         gespeichert_ = std::move(bytes);
         // Leftovers of a run killed while saving; once a run is enough.
         if (!datei->Aufgeraeumt) {
             removeStaleTemporaries(datei->Pfad);
             datei->Aufgeraeumt = true;
         }
-        return;
+        return std::nullopt;
     }
+    return fehlschlag;
 }

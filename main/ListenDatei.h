@@ -5,11 +5,11 @@
 // It lives beside the program; where that cannot be written (an installed
 // program, a full disk), in the user's configuration folder instead. A program
 // under /usr belongs to the package manager, also for root: its list lives in
-// the user's folder only. Errors
-// are swallowed: a list that cannot be read is empty, a list that cannot be
-// written anywhere is lost.
+// the user's folder only. A list that cannot be read is empty; a list that
+// cannot be written anywhere is reported, and the files keep what they had.
 
 #include "main/Funktionsliste.h"
+#include "main/SchreibFehler.h"
 
 #include <optional>
 #include <string>
@@ -44,8 +44,9 @@ public:
 
     // Beside the program when that works, otherwise in the user's file; each
     // write replaces the file as a whole or leaves it as it was. Does nothing
-    // when the list is what was last loaded or saved.
-    void Speichern(const Liste& Zeilen);
+    // when the list is what was last loaded or saved. When neither file took
+    // the list: why the last one tried did not.
+    std::optional<SchreibFehler> Speichern(const Liste& Zeilen);
 
 private:
     struct Datei {

@@ -1,12 +1,15 @@
 #include "main/ListenSicherungen.h"
 
 #include "main/ListenDatei.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -63,32 +66,55 @@ bool IstSicherungsName(const std::string& Name)
 
 ListenSicherungen::ListenSicherungen(std::string Ordner) : ordner_(std::move(Ordner)) { }
 
-void ListenSicherungen::Behalten(const Liste& Zeilen, const std::tm& Ortszeit)
+std::optional<SchreibFehler> ListenSicherungen::Behalten(const Liste& Zeilen,
+                                                         const std::tm& Ortszeit)
 {
     std::error_code fehler;
     fs::create_directories(ordner_, fehler);
+    if (fehler)
+        // A file in the folder's place is "File exists" to the library.
+        return SchreibFehlerAus(ordner_,
+                                fehler == std::errc::file_exists ? ENOTDIR : fehler.value());
+    const std::string bytes = ListenBytes(Zeilen);
+    const std::vector<Sicherung> vorhandene = Vorhandene();
+    if (!vorhandene.empty() && readFile(ordner_ + "/" + vorhandene.back().Name).bytes == bytes)
+        return std::nullopt;
     for (int nummer = 1; nummer <= HoechsteNummer; ++nummer) {
-        const std::string pfad = ordner_ + "/" + SicherungsName(Ortszeit, nummer);
-        if (fs::exists(fs::symlink_status(pfad, fehler)))
+        const std::string name = SicherungsName(Ortszeit, nummer);
+        if (fs::exists(fs::symlink_status(ordner_ + "/" + name, fehler)))
             continue;
-        if (writeFileAtomically(pfad, ListenBytes(Zeilen)))
-            Aufraeumen();
-        return;
+        if (!writeFileAtomically(ordner_ + "/" + name, bytes))
+            return SchreibFehlerAus(ordner_, errno);
+        Aufraeumen(name);
+        return std::nullopt;
     }
+    return SchreibFehler{textFileAsCp1252(ordner_), "alle Namen dieser Sekunde sind vergeben"};
 }
 
-void ListenSicherungen::Aufraeumen()
+std::vector<ListenSicherungen::Sicherung> ListenSicherungen::Vorhandene() const
 {
     std::error_code fehler;
-    std::vector<std::string> namen;
+    std::vector<Sicherung> alle;
     for (const auto& eintrag : fs::directory_iterator(ordner_, fehler)) {
         const std::string name = eintrag.path().filename().string();
-        if (IstSicherungsName(name) && eintrag.is_regular_file(fehler))
-            namen.push_back(name);
+        if (!IstSicherungsName(name) || !eintrag.is_regular_file(fehler))
+            continue;
+        const auto geschrieben = eintrag.last_write_time(fehler);
+        if (!fehler)
+            alle.push_back({geschrieben, name});
     }
-    if (namen.size() <= Hoechstens)
-        return;
-    std::sort(namen.begin(), namen.end());
-    for (std::size_t i = 0; i + Hoechstens < namen.size(); ++i)
-        fs::remove(ordner_ + "/" + namen[i], fehler);
+    std::sort(alle.begin(), alle.end(), [](const Sicherung& a, const Sicherung& b) {
+        return std::tie(a.Geschrieben, a.Name) < std::tie(b.Geschrieben, b.Name);
+    });
+    return alle;
+}
+
+void ListenSicherungen::Aufraeumen(const std::string& Neu)
+{
+    // The list just kept stays, whatever times the others carry.
+    std::vector<Sicherung> andere = Vorhandene();
+    std::erase_if(andere, [&](const Sicherung& s) { return s.Name == Neu; });
+    std::error_code fehler;
+    for (std::size_t i = 0; i + Hoechstens < andere.size() + 1; ++i)
+        fs::remove(ordner_ + "/" + andere[i].Name, fehler);
 }

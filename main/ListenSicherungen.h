@@ -2,12 +2,18 @@
 // Lists that a command replaced, kept in a folder of the user's own as text
 // files that "Einlesen" of the list editor reads back: one list line per
 // line, CR LF, Windows-1252, named after the local time of keeping, for
-// example "Liste 2026-12-17 08-15-00.txt". The newest 20 stay.
+// example "Liste 2026-12-17 08-15-00.txt". The newest 20 by the time each
+// was written stay (a clock set back or names made by hand would mislead the
+// names' order).
 
+#include "main/SchreibFehler.h"
 #include "plot/Liste.h"
 
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 // "schaubild" in the given data folder (XDG data home).
 std::string SicherungsOrdner(const std::string& Datenordner);
@@ -25,11 +31,18 @@ public:
     explicit ListenSicherungen(std::string Ordner);
 
     // Writes the list under a new name of the time, then removes the oldest
-    // kept lists beyond Hoechstens. Errors are swallowed: nothing is kept.
-    void Behalten(const Liste& Zeilen, const std::tm& Ortszeit);
+    // kept lists beyond Hoechstens; a list that the newest kept one holds
+    // already is not written again. Why nothing could be kept, if so.
+    std::optional<SchreibFehler> Behalten(const Liste& Zeilen, const std::tm& Ortszeit);
 
 private:
-    void Aufraeumen();
+    struct Sicherung {
+        std::filesystem::file_time_type Geschrieben;
+        std::string Name;
+    };
+    // The kept lists of the folder, the oldest first.
+    std::vector<Sicherung> Vorhandene() const;
+    void Aufraeumen(const std::string& Neu);
 
     std::string ordner_;
 };

@@ -35,6 +35,14 @@ namespace {
 
 QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
 
+std::tm Ortszeit()
+{
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm ortszeit{};
+    localtime_r(&jetzt, &ortszeit);
+    return ortszeit;
+}
+
 } // namespace
 
 TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
@@ -52,7 +60,8 @@ TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
-TForm1::~TForm1() { ListeSichern(); }
+// A save that fails here was reported already: saving follows every command.
+TForm1::~TForm1() { Ablage.Sichern(); }
 
 void TForm1::MenueAnlegen()
 {
@@ -263,8 +272,8 @@ void TForm1::BenutzerlisteSetzen(const Liste& Zeilen)
 // its list, and a list on its way to another is never saved.
 void TForm1::ListeGeaendert(const Liste& Zeilen, ListenAenderung Art)
 {
+    Ablage.Geaendert(Zeilen, Art, Ortszeit());
     ListeAnzeigen(Zeilen);
-    Ablage.Geaendert(Zeilen, Art);
     if (std::exchange(sichernAngefordert_, true))
         return;
     afterCommands([fenster = QPointer<TForm1>(this)] {
@@ -276,10 +285,8 @@ void TForm1::ListeGeaendert(const Liste& Zeilen, ListenAenderung Art)
 void TForm1::ListeSichern()
 {
     sichernAngefordert_ = false;
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm ortszeit{};
-    localtime_r(&jetzt, &ortszeit);
-    Ablage.Sichern(ortszeit);
+    if (const auto Meldung = Ablage.Sichern())
+        ShowError(*Meldung);
 }
 
 void TForm1::ListeAnzeigen(const Liste& Zeilen)

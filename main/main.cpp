@@ -46,11 +46,13 @@ int main(int argc, char** argv)
     const std::string Datenordner =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .toStdString();
-    TForm1 Form1(Orte, SicherungsOrdner(Datenordner));
+    const std::string Sicherungsordner = SicherungsOrdner(Datenordner);
+    TForm1 Form1(Orte, Sicherungsordner);
     AnklopfenBeantworten(Sperre, &Form1, [&Form1] { Form1.Anzeigen(); });
     TForm2 Form2(Form1);
     Form1.Form2 = &Form2;
     TForm3 Form3(Form1);
+    Form3.FruehereListen = QFile::decodeName(Sicherungsordner.c_str());
     Form1.Listebearbeiten = [&] { Form3.Listebearbeiten1Click(); };
     Form1.Befehl(Form1.Listebearbeiten1, Form1.Listebearbeiten);
     TForm4 Form4(Form1);

@@ -1,10 +1,12 @@
 #include "platform/FileDialogs.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QUrl>
 
 namespace {
 
@@ -39,7 +41,34 @@ private:
     QMimeDatabase mimeTypes_;
 };
 
-QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode Mode)
+// The side bar names an entry after its folder, and names it so again
+// whenever the folder's data change; so the name is given after each change.
+void offerInSidebar(QFileDialog& Dialog, const SidebarFolder& Extra)
+{
+    if (Extra.Path.isEmpty() || !QFileInfo(Extra.Path).isDir())
+        return;
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(Extra.Path).absoluteFilePath());
+    QList<QUrl> urls = Dialog.sidebarUrls();
+    urls.removeAll(url);
+    urls.append(url);
+    Dialog.setSidebarUrls(urls);
+    auto* sidebar = Dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (!sidebar || !sidebar->model())
+        return;
+    QAbstractItemModel* entries = sidebar->model();
+    const auto name = [entries, row = int(Dialog.sidebarUrls().indexOf(url)), Extra] {
+        const QModelIndex entry = entries->index(row, 0);
+        if (entry.isValid() && entry.data().toString() != Extra.Name)
+            entries->setData(entry, Extra.Name);
+    };
+    name();
+    QObject::connect(entries, &QAbstractItemModel::dataChanged, sidebar, name);
+    // Wide enough for the name: the side bar is as wide as its first entry.
+    sidebar->setMinimumWidth(sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth());
+}
+
+QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode Mode,
+               const SidebarFolder& Extra)
 {
     // Where Qt's static dialogs would start. The dialog is made on the folder
     // alone and the name offered only once the provider is in place: offering
@@ -58,7 +87,10 @@ QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode M
     }
     IconsByName icons;
     QFileDialog dialog(Parent, {}, folder);
+    // A desktop's own dialog would ignore the provider and the side bar.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&icons);
+    offerInSidebar(dialog, Extra);
     dialog.setAcceptMode(Mode);
     dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -70,12 +102,12 @@ QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode M
 
 } // namespace
 
-QString chooseFileToOpen(QWidget* Parent, const QString& Preset)
+QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra)
 {
-    return choose(Parent, Preset, QFileDialog::AcceptOpen);
+    return choose(Parent, Preset, QFileDialog::AcceptOpen, Extra);
 }
 
-QString chooseFileToSave(QWidget* Parent, const QString& Preset)
+QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra)
 {
-    return choose(Parent, Preset, QFileDialog::AcceptSave);
+    return choose(Parent, Preset, QFileDialog::AcceptSave, Extra);
 }

@@ -8,8 +8,15 @@
 
 class QWidget;
 
+// A folder of the program's own that the side bar offers under a name that
+// says what it holds; not offered while it does not exist.
+struct SidebarFolder {
+    QString Path;
+    QString Name;
+};
+
 // The dialogs start in the folder of Preset with its name offered; a name
 // without a folder starts them in their default folder. The chosen path, or a
 // null string when the user cancelled.
-QString chooseFileToOpen(QWidget* Parent, const QString& Preset);
-QString chooseFileToSave(QWidget* Parent, const QString& Preset);
+QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {});
+QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {});

@@ -1,9 +1,10 @@
 #pragma once
 // Answers the next file dialog from inside its modal loop, as a user would:
 // notes where it starts, then confirms a path (and the question whether to
-// replace an existing file) or cancels. A dialog that does not close on the
+// replace an existing file) or cancels, and notes its side bar. A dialog that does not close on the
 // answer is cancelled after a second, so a test fails instead of hanging.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class DialogAntwort {
 public:
@@ -28,6 +31,11 @@ public:
     bool Gesehen = false;
     QString StartOrdner; // the folder the dialog showed first
     QString StartDatei;  // the file it offered first, with that folder
+    // The side bar's entries as they show when the dialog is answered: the
+    // name and the folder of each.
+    std::vector<std::pair<QString, QString>> Seitenleiste;
+    // Runs on the dialog right before the side bar is noted.
+    std::function<void(QFileDialog&)> VorDemNotieren;
 
 private:
     void schauen()
@@ -54,6 +62,7 @@ private:
         StartOrdner = dialog->directory().absolutePath();
         StartDatei = dialog->selectedFiles().value(0);
         if (pfad_.isNull()) {
+            seitenleisteNotieren(*dialog);
             dialog->reject();
             return;
         }
@@ -62,7 +71,8 @@ private:
         // Later, with this timer free to answer a question the dialog asks.
         // Typed into the name field and accepted at once, as a user does, so
         // the dialog's own late preset of the name cannot overwrite it.
-        QTimer::singleShot(0, dialog, [dialog, pfad = pfad_] {
+        QTimer::singleShot(0, dialog, [this, dialog, pfad = pfad_] {
+            seitenleisteNotieren(*dialog);
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (name == nullptr) {
                 ADD_FAILURE() << "the file dialog has no name field";
@@ -72,6 +82,17 @@ private:
             name->setText(pfad);
             QMetaObject::invokeMethod(dialog, "accept");
         });
+    }
+
+    void seitenleisteNotieren(QFileDialog& dialog)
+    {
+        if (VorDemNotieren)
+            VorDemNotieren(dialog);
+        const auto* leiste = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        const QList<QUrl> ordner = dialog.sidebarUrls();
+        for (int zeile = 0; leiste && zeile < leiste->model()->rowCount(); ++zeile)
+            Seitenleiste.emplace_back(leiste->model()->index(zeile, 0).data().toString(),
+                                      ordner.value(zeile).toLocalFile());
     }
 
     QString pfad_;

@@ -2,12 +2,14 @@
 
 #include "DialogAntwort.h"
 #include "listeditor/EinleseGrenzen.h"
+#include "listeditor/ListenText.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"
 #include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -363,6 +365,53 @@ TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
     }
     EXPECT_EQ(LetzteDatei, datei);
     EXPECT_EQ(form3->MemoText(), "vorher");
+    EXPECT_TRUE(fehler.empty());
+}
+
+// The kept lists are in a hidden folder: the side bar offers it by name,
+// once it exists.
+TEST_F(Listeneditor, TheDialogsOfferTheKeptListsAsFruehereListen)
+{
+    const QString behalten = pfad("daten/schaubild");
+    const QString fruehere = QString::fromUtf8("Fr\u00FChere Listen");
+    form3->FruehereListen = behalten;
+    oeffnen({"x"});
+    {
+        DialogAntwort antwort{QString()};
+        klick(form3->BEinlesen);
+        ASSERT_TRUE(antwort.Gesehen);
+        EXPECT_FALSE(antwort.Seitenleiste.empty()) << "the usual entries stay";
+        for (const auto& [name, ort] : antwort.Seitenleiste) {
+            EXPECT_NE(name, fruehere);
+            EXPECT_NE(ort, behalten);
+        }
+    }
+
+    ASSERT_TRUE(QDir().mkpath(behalten));
+    const QString liste = behalten + "/Liste 2026-12-17 08-15-00.txt";
+    dateiSchreiben(liste, "sin(x)\r\ncos(x)\r\n");
+    for (QPushButton* knopf : {form3->BEinlesen, form3->BSpeichern}) {
+        DialogAntwort antwort{QString()};
+        // The side bar names each entry after its folder again whenever the
+        // folder's data change, at a time of its own choosing.
+        antwort.VorDemNotieren = [](QFileDialog& dialog) {
+            auto* leiste = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            ASSERT_TRUE(leiste);
+            QAbstractItemModel* eintraege = leiste->model();
+            eintraege->setData(eintraege->index(eintraege->rowCount() - 1, 0),
+                               QStringLiteral("schaubild"));
+        };
+        klick(knopf);
+        ASSERT_TRUE(antwort.Gesehen);
+        ASSERT_GE(antwort.Seitenleiste.size(), 2u);
+        EXPECT_EQ(antwort.Seitenleiste.back(), std::make_pair(fruehere, behalten))
+            << antwort.Seitenleiste.back().first.toStdString();
+    }
+    {
+        DialogAntwort antwort(liste);
+        klick(form3->BEinlesen);
+    }
+    EXPECT_EQ(form3->MemoText(), MemoTextAusDateiBytes("sin(x)\r\ncos(x)\r\n"));
     EXPECT_TRUE(fehler.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,9 +17,9 @@ namespace {
 
 // Each call a run of its own.
 Liste ListeLaden(const ListenOrte& Orte) { return ListenSpeicher(Orte).Laden(); }
-void ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen)
+std::optional<SchreibFehler> ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen)
 {
-    ListenSpeicher(Orte).Speichern(Zeilen);
+    return ListenSpeicher(Orte).Speichern(Zeilen);
 }
 
 std::string bytesVon(const fs::path& datei)
@@ -159,9 +160,9 @@ TEST_F(ListenDateiOrte, SavedListComesBackLineForLine)
 
 TEST_F(ListenDateiOrte, SavesExactlyTheLinesWithCrLfBesideTheProgram)
 {
-    ListeSpeichern(orte, {"x^2", "Kreis  1,5 0 1/10 clred"});
+    EXPECT_EQ(ListeSpeichern(orte, {"x^2", "Kreis  1,5 0 1/10 clred"}), std::nullopt);
     EXPECT_EQ(bytesVon(neben()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
-    ListeSpeichern(orte, {});
+    EXPECT_EQ(ListeSpeichern(orte, {}), std::nullopt);
     EXPECT_TRUE(fs::exists(neben()));
     EXPECT_EQ(fs::file_size(neben()), 0u);
 }
@@ -177,7 +178,7 @@ TEST_F(ListenDateiOrte, NoFileGivesAnEmptyList) { EXPECT_EQ(ListeLaden(orte), Li
 TEST_F(ListenDateiOrte, UnwritableProgramFolderKeepsTheListInTheUserFile)
 {
     programmOrdnerUnbeschreibbar();
-    ListeSpeichern(orte, {"x^3", "x"});
+    EXPECT_EQ(ListeSpeichern(orte, {"x^3", "x"}), std::nullopt);
     EXPECT_EQ(bytesVon(benutzer()), "x^3\r\nx\r\n");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x"}));
 }
@@ -190,11 +191,14 @@ TEST_F(ListenDateiOrte, WritableProgramFolderPrefersTheFileBesideTheProgram)
     EXPECT_EQ(ListeLaden(orte), Liste{"neben dem Programm"});
 }
 
-TEST_F(ListenDateiOrte, NothingWritableLosesTheListSilently)
+TEST_F(ListenDateiOrte, NothingWritableSaysWhyForTheUsersFile)
 {
     programmOrdnerUnbeschreibbar();
     schreibe(wurzel / "konfiguration", "auch kein Ordner");
-    ListeSpeichern(orte, {"x"});
+    const auto fehler = ListeSpeichern(orte, {"x"});
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Pfad, benutzer().string());
+    EXPECT_EQ(fehler->Grund, "ein Teil des Pfades ist kein Ordner");
     EXPECT_EQ(ListeLaden(orte), Liste{});
 }
 
@@ -204,8 +208,14 @@ TEST_F(ListenDateiOrte, FailedSaveLeavesTheOldFileWhole)
     schreibe(neben(), alt);
     const Liste lang(200, "1/3*x^3-3*x [-6,5;6,5]");
 
-    withSmallFileSizeLimit([&] { ListeSpeichern(orte, lang); });
+    std::optional<SchreibFehler> fehler;
+    withSmallFileSizeLimit([&] { fehler = ListeSpeichern(orte, lang); });
 
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Pfad, benutzer().string()) << "the last file tried";
+    EXPECT_EQ(fehler->Grund,
+              "die Datei w\xE4re gr\xF6\xDF"
+              "er als erlaubt");
     EXPECT_EQ(bytesVon(neben()), alt);
     // No half-written copy beside it either.
     EXPECT_EQ(std::distance(fs::directory_iterator(wurzel / "programm"), fs::directory_iterator()),
@@ -308,8 +318,14 @@ TEST_F(ListenDateiOrte, UnreadableFileIsLeftAsItIs)
 
         ListenSpeicher speicher(orte);
         EXPECT_EQ(speicher.Laden(), c.geladen) << c.name;
-        speicher.Speichern({"x^3"});
+        const auto fehler = speicher.Speichern({"x^3"});
         EXPECT_EQ(fs::read_symlink(unlesbar), "/proc/self/mem") << c.name;
+        // Nowhere to go: why the file beside the program could not take it.
+        EXPECT_EQ(fehler.has_value(), c.benutzerNachher.empty()) << c.name;
+        if (fehler) {
+            EXPECT_EQ(fehler->Pfad, (wurzel / "datei" / "schaubild.ini").string()) << c.name;
+            EXPECT_EQ(fehler->Grund, "ein Teil des Pfades ist kein Ordner") << c.name;
+        }
         if (c.nebenUnlesbar) {
             EXPECT_EQ(bytesVon(benutzer()), c.benutzerNachher) << c.name;
         }
@@ -401,4 +417,15 @@ TEST_F(ListenDateiOrte, ProgramUnderUsrKeepsTheListInTheUserFileAlone)
     fs::remove(nebenDatei);
     EXPECT_EQ(bytesVon(benutzer()), "x^2\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"x^2"});
+
+    // The user's file unreadable: no file is tried, and the message says why.
+    fs::remove(benutzer());
+    fs::create_symlink("/proc/self/mem", benutzer());
+    ListenSpeicher speicher(orte);
+    EXPECT_EQ(speicher.Laden(), Liste{});
+    const auto fehler = speicher.Speichern({"x^3"});
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Pfad, benutzer().string());
+    EXPECT_EQ(fehler->Grund, "die Datei ist vorhanden, aber nicht lesbar");
+    EXPECT_EQ(fs::read_symlink(benutzer()), "/proc/self/mem");
 }

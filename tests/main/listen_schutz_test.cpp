@@ -8,6 +8,7 @@
 #include "main/ListenSicherungen.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
+#include "tests/support/KleinesDateisystem.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -92,7 +93,9 @@ protected:
     std::unique_ptr<TForm4> form4;
 };
 
-TEST_F(AlleFenster, ACommandThatCannotSaveLeavesTheLastGoodFile)
+// Commands that replace the user's list while its copy cannot be written:
+// each says why, and the list stays on the screen and on disk.
+TEST_F(AlleFenster, AListThatCannotBeKeptIsNotReplaced)
 {
     const std::string gut = "1/3*x^3-3*x\r\nx\r\n";
     starten(gut);
@@ -109,12 +112,115 @@ TEST_F(AlleFenster, ACommandThatCannotSaveLeavesTheLastGoodFile)
          }},
     };
     for (const auto& [was, befehl] : befehle) {
+        fehler.clear();
         befehl();
         QTest::qWait(20);
         EXPECT_EQ(bytesVon(liste()), gut) << was;
+        EXPECT_EQ(form1->Funktionsliste(), (Liste{"1/3*x^3-3*x", "x"})) << was;
+        ASSERT_EQ(fehler.size(), 1u) << was;
+        EXPECT_TRUE(fehler[0].starts_with("Die bisherige Liste kann nicht aufbewahrt werden.\r" +
+                                          sicherungsordner() + ": "))
+            << fehler[0];
     }
-    EXPECT_EQ(form1->Funktionsliste(), Liste{"x^3-2*x-5"}) << "the screen goes on as ever";
-    EXPECT_TRUE(fehler.empty());
+    EXPECT_TRUE(form3->isVisible()) << "the editor keeps the lines typed";
+    EXPECT_TRUE(meldungen.empty()) << "no example went on";
+    EXPECT_TRUE(sicherungen().empty());
+}
+
+// A file where the kept lists' folder belongs: the example does not run.
+TEST_F(AlleFenster, AFileInPlaceOfTheKeptListsStopsTheExample)
+{
+    starten(NeunZeilen);
+    fs::create_directories(fs::path(sicherungsordner()).parent_path());
+    ASSERT_TRUE(writeFileAtomically(sicherungsordner(), "kein Ordner"));
+    form1->BeispielListe1->trigger();
+    EXPECT_EQ(fehler,
+              std::vector<std::string>{"Die bisherige Liste kann nicht aufbewahrt "
+                                       "werden.\r" +
+                                       sicherungsordner() +
+                                       ": ein Teil des Pfades ist kein Ordner\rDie "
+                                       "Liste bleibt, wie sie ist."});
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(form1->Funktionsliste(), ListeAusBytes(NeunZeilen));
+    EXPECT_EQ(bytesVon(liste()), NeunZeilen);
+    EXPECT_EQ(bytesVon(sicherungsordner()), "kein Ordner");
+}
+
+// The list file that cannot take the list: told once, and the list drawn
+// meanwhile reaches the disk once there is room.
+TEST_F(AlleFenster, AListThatCannotBeSavedIsToldOnceAndSavedLater)
+{
+    starten("x\r\n");
+    {
+        const Dateigrenze grenze(20);
+        okMit("1/3*x^3-3*x\nx^2-3\nsin(x)\ncos(x)\n");
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_TRUE(fehler[0].starts_with("Die Funktionsliste kann nicht gespeichert werden.\r"))
+            << fehler[0];
+        setzeTerm("x^3");
+        QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+        EXPECT_EQ(fehler.size(), 1u) << "told once, not on every Enter";
+        EXPECT_EQ(bytesVon(liste()), "x\r\n");
+    }
+    setzeTerm("x^4");
+    QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+    EXPECT_EQ(bytesVon(liste()), "x^4\r\nx^3\r\n1/3*x^3-3*x\r\nx^2-3\r\nsin(x)\r\ncos(x)\r\n");
+    EXPECT_EQ(fehler.size(), 1u);
+    ASSERT_EQ(sicherungen().size(), 1u);
+    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[0]), "x\r\n");
+}
+
+// The steps of a teacher's full disk, with 0, 1 or 2 pages free: the copy of
+// the long list needs two, the editor's short list one. Whatever fails is
+// told, and once the disk has room nothing of the long list is lost.
+TEST_F(AlleFenster, OnAFullDiskNothingIsLost)
+{
+    Liste lang;
+    for (int i = 1; i <= 400; ++i)
+        lang.push_back("1/3*x^3-3*x+" + std::to_string(i));
+    const std::string kein = "kein Platz mehr auf dem Datentr\xE4ger";
+    for (const int frei : {0, 1, 2}) {
+        SCOPED_TRACE("pages free: " + std::to_string(frei));
+        KleinesDateisystem platte(ordner.path().toStdString(), "1m");
+        if (!platte.gemountet())
+            GTEST_SKIP() << "mounting a tmpfs needs root";
+        fehler.clear();
+        ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("programm")));
+        starten(ListenBytes(lang));
+        platte.fuellen(frei);
+
+        okMit("cos(x)\n");
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_EQ(bytesVon(liste()), ListenBytes(lang));
+        if (frei < 2) {
+            EXPECT_EQ(fehler[0],
+                      "Die bisherige Liste kann nicht aufbewahrt werden.\r" + sicherungsordner() +
+                          ": " + kein + "\rDie Liste bleibt, wie sie ist.");
+            EXPECT_EQ(form1->Funktionsliste(), lang);
+            EXPECT_TRUE(sicherungen().empty());
+        } else {
+            EXPECT_TRUE(fehler[0].starts_with("Die Funktionsliste kann nicht gespeichert werden."))
+                << fehler[0];
+            EXPECT_NE(fehler[0].find(kein), std::string::npos) << fehler[0];
+            EXPECT_EQ(form1->Funktionsliste(), Liste{"cos(x)"});
+        }
+
+        platte.leeren();
+        setzeTerm("x^3");
+        QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
+        EXPECT_EQ(fehler.size(), 1u);
+        if (frei < 2) {
+            EXPECT_EQ(bytesVon(liste()), ListenBytes(ListeErgaenzt(lang, "x^3")));
+        } else {
+            EXPECT_EQ(bytesVon(liste()), "x^3\r\ncos(x)\r\n");
+            ASSERT_EQ(sicherungen().size(), 1u);
+            EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[0]), ListenBytes(lang));
+        }
+        form4.reset();
+        form3.reset();
+        form2.reset();
+        form1.reset();
+    }
 }
 
 // "Beispiel 4" shows its message in the middle, with a list on its way.
@@ -166,6 +272,18 @@ TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
     ASSERT_EQ(sicherungen().size(), 3u);
     EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[2]),
               "x^9\r\nx\r\nx^2\r\nx^3\r\nx^4\r\nx^5\r\n1/x\r\n1/x^2\r\n");
+}
+
+// A run ended while the example's message box is open has the copy already.
+TEST_F(AlleFenster, TheCopyIsWrittenBeforeTheExampleGoesOn)
+{
+    starten(NeunZeilen);
+    std::vector<std::vector<std::string>> beiMeldung;
+    replaceMessageShower([&](const std::string&) { beiMeldung.push_back(sicherungen()); });
+    form1->BeispielListe1->trigger();
+    ASSERT_EQ(beiMeldung.size(), 1u);
+    ASSERT_EQ(beiMeldung[0].size(), 1u);
+    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + beiMeldung[0][0]), NeunZeilen);
 }
 
 TEST_F(AlleFenster, NothingIsKeptOfAnEmptyOrUnchangedList)

@@ -1,4 +1,4 @@
-#include "export/SystemReason.h"
+#include "platform/SystemReason.h"
 
 #include <cerrno>
 #include <cstring>

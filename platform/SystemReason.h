@@ -1,5 +1,5 @@
 #pragma once
-// Why a file could not be read or written, in German for the one-line
+// Why a file could not be read or written, in German (UTF-8) for the
 // messages, whatever language the C library speaks.
 
 #include <string>

@@ -1,0 +1,155 @@
+// The real program under real X with its files on a full disk: the failed
+// save is shown in a message box, and once there is room again the run ends
+// with every line of the list on disk.
+#include "tests/support/KleinesDateisystem.h"
+#include "tests/support/Programmpfad.h"
+#include "tests/support/XServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesVon(const fs::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool warteBis(const std::function<bool()>& bedingung)
+{
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < ende) {
+        if (bedingung())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return bedingung();
+}
+
+// A command's output; the display is the test's.
+std::string ausgabe(const std::string& befehl)
+{
+    std::string text;
+    if (FILE* p = ::popen((befehl + " 2>/dev/null").c_str(), "r")) {
+        char puffer[256];
+        while (std::fgets(puffer, sizeof puffer, p))
+            text += puffer;
+        ::pclose(p);
+    }
+    return text;
+}
+
+std::string xdotool(const std::string& argumente) { return ausgabe("xdotool " + argumente); }
+
+// The first shown window whose name is exactly `name`, and whose window type
+// is a dialog when asked for.
+std::string sichtbaresFenster(const std::string& name, bool dialog = false)
+{
+    std::istringstream ids(xdotool("search --onlyvisible --name '^" + name + "$'"));
+    for (std::string id; std::getline(ids, id);) {
+        const bool istDialog = ausgabe("xprop -id " + id + " _NET_WM_WINDOW_TYPE")
+                                   .find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
+        if (istDialog == dialog)
+            return id;
+    }
+    return {};
+}
+
+class VollePlatte : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        wurzel = fs::temp_directory_path() / ("volle-platte-" + std::to_string(::getpid()));
+        fs::remove_all(wurzel);
+        fs::create_directories(wurzel);
+        platte = std::make_unique<KleinesDateisystem>(wurzel.string(), "4m");
+        if (!platte->gemountet())
+            GTEST_SKIP() << "mounting a tmpfs needs root";
+        fs::create_directories(wurzel / "programm");
+        fs::create_directories(wurzel / "laufzeit");
+        fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
+        fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
+        ::setenv("DISPLAY", x.display().c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (lauf > 0) {
+            ::kill(lauf, SIGKILL);
+            ::waitpid(lauf, nullptr, 0);
+        }
+        platte.reset();
+        fs::remove_all(wurzel);
+    }
+
+    void starten()
+    {
+        lauf = ::fork();
+        if (lauf == 0) {
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
+            ::setenv("XDG_DATA_HOME", (wurzel / "daten").c_str(), 1);
+            const std::string pfad = (wurzel / "programm" / "schaubild").string();
+            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+
+    fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
+
+    XServer x;
+    fs::path wurzel;
+    std::unique_ptr<KleinesDateisystem> platte;
+    pid_t lauf = -1;
+};
+
+} // namespace
+
+TEST_F(VollePlatte, AFailedSaveIsShownAndTheListReachesTheDiskLater)
+{
+    std::string lang;
+    for (int i = 1; i <= 400; ++i)
+        lang += "1/3*x^3-3*x+" + std::to_string(i) + "\r\n";
+    std::ofstream(liste(), std::ios::binary) << lang;
+    starten();
+    std::string eingabe;
+    ASSERT_TRUE(warteBis([&] { return !(eingabe = sichtbaresFenster("Eingabe")).empty(); }));
+    platte->fuellen(0);
+
+    xdotool("windowactivate --sync " + eingabe);
+    xdotool("key ctrl+a");
+    xdotool("type 'cos(x)'");
+    xdotool("key Return");
+    std::string meldung;
+    ASSERT_TRUE(warteBis([&] { return !(meldung = sichtbaresFenster("Schaubild", true)).empty(); }))
+        << "no message box";
+    EXPECT_EQ(bytesVon(liste()), lang);
+
+    platte->leeren();
+    xdotool("windowactivate --sync " + meldung);
+    xdotool("key Return");
+    ASSERT_TRUE(warteBis([&] { return sichtbaresFenster("Schaubild", true).empty(); }));
+    ASSERT_EQ(::kill(lauf, SIGTERM), 0);
+    int status = -1;
+    ASSERT_TRUE(warteBis([&] { return ::waitpid(lauf, &status, WNOHANG) == lauf; }));
+    lauf = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(bytesVon(liste()), "cos(x)\r\n" + lang) << "the term drawn and the whole list";
+}
