@@ -1,6 +1,6 @@
-// schaubild-export: draws graphs as Schaubild does, straight into a PNG, SVG
-// or PDF file, without a display. Exit status 0: written; 1: written, with an
-// error in a term; 2: nothing written.
+// schaubild-export: draws graphs as worksheet figures or as Schaubild does,
+// straight into a PNG, SVG, PDF or TikZ file, without a display. Exit status
+// 0: written; 1: written, with an error in a term; 2: nothing written.
 #include "evaluator/mathKern.h"
 #include "export/CommandLine.h"
 #include "export/Graph.h"
@@ -11,6 +11,8 @@
 #include "platform/Files.h"
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
+#include "worksheet/BlattBauen.h"
+#include "worksheet/BlattDatei.h"
 
 #include <QGuiApplication>
 
@@ -48,6 +50,47 @@ int printed(const char* text)
 std::string termText(const std::string& argument)
 {
     return toCp1252(QString::fromLocal8Bit(argument.data(), qsizetype(argument.size())));
+}
+
+Blattformat worksheetFormat(Format format)
+{
+    switch (format) {
+    case Format::Png: return Blattformat::Png;
+    case Format::Svg: return Blattformat::Svg;
+    case Format::Pdf: return Blattformat::Pdf;
+    case Format::Tikz: break;
+    }
+    return Blattformat::Tikz;
+}
+
+// The worksheet picture's bytes, or what keeps it from being written.
+struct Worksheet {
+    BlattDatei file;
+    std::string termError;
+};
+
+Worksheet worksheet(const ExportRequest& request, const MainWindowLines& lines,
+                    const FieldTexts& fields)
+{
+    BlattEinstellungen settings = request.blatt;
+    for (std::string& name : settings.eigeneNamen)
+        name = termText(name);
+    const Feldtexte texts{fields.lex, fields.ley, fields.mx, fields.my};
+    // Unit lengths that are very short make sections beyond any paper.
+    constexpr double maxSectionCm = 500;
+    const Spanne x = settings.x.value_or(XAusFeldern(texts));
+    const Spanne y = settings.y.value_or(YAusFeldern(texts));
+    if (!((x.bis - x.von) * settings.einheitXcm <= maxSectionCm &&
+          (y.bis - y.von) * settings.einheitYcm <= maxSectionCm))
+        return {{{},
+                 "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder "
+                 "--einheit-cm"},
+                {}};
+    const Blattformat format = worksheetFormat(request.format);
+    const GebautesBlatt built =
+        BlattBauen(Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, false),
+                   texts, settings, ToleranzMm(format));
+    return {BlattDateiSchreiben(built.blatt, format), built.fehler};
 }
 
 } // namespace
@@ -97,6 +140,23 @@ int main(int argc, char** argv)
     char* qtArguments[] = {name, platformOption, platform, nullptr};
     int qtArgumentCount = 3;
     QGuiApplication app(qtArgumentCount, qtArguments);
+
+    if (request.stil == Stil::Arbeitsblatt) {
+        const Worksheet picture = worksheet(request, *lines, fields);
+        if (!picture.file.error.empty()) {
+            complain(picture.file.error);
+            return nothingWritten;
+        }
+        if (!writeFileAtomically(request.output, picture.file.bytes)) {
+            complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
+            return nothingWritten;
+        }
+        if (!picture.termError.empty()) {
+            complain("Letzter Fehler: " + fromCp1252(picture.termError).toStdString());
+            return writtenWithTermError;
+        }
+        return written;
+    }
 
     FehlerText.clear();
     const RenderedPicture picture = renderPicture(

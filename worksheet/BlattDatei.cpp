@@ -1,0 +1,86 @@
+#include "worksheet/BlattDatei.h"
+
+#include "worksheet/BlattMalen.h"
+#include "worksheet/SvgText.h"
+#include "worksheet/TikzText.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+
+namespace {
+
+constexpr double mmJeZoll = 25.4;
+// Device pixels of the PDF: fine enough that they round nothing visible.
+constexpr int pdfDpi = 7200;
+constexpr int maxPixel = 10000;
+
+std::string BytesVon(const QByteArray& data) { return std::string(data.constData(), data.size()); }
+
+BlattDatei Png(const Blatt& blatt)
+{
+    const double pxJeMm = pngDpi / mmJeZoll;
+    const double breite = std::ceil(blatt.breiteMm * pxJeMm);
+    const double hoehe = std::ceil(blatt.hoeheMm * pxJeMm);
+    if (breite > maxPixel || hoehe > maxPixel)
+        return {{},
+                "das PNG hätte " + std::to_string(int(breite)) + "x" + std::to_string(int(hoehe)) +
+                    " Pixel; erlaubt sind je höchstens " + std::to_string(maxPixel) +
+                    " (kleiner mit --x, --y oder --einheit-cm)"};
+    QImage bild(int(breite), int(hoehe), QImage::Format_ARGB32_Premultiplied);
+    if (bild.isNull())
+        return {{}, "kein Speicher für das Bild"};
+    bild.fill(Qt::transparent);
+    // pHYs: the true size in a word processor.
+    const int punkteJeMeter = int(std::lround(pxJeMm * 1000));
+    bild.setDotsPerMeterX(punkteJeMeter);
+    bild.setDotsPerMeterY(punkteJeMeter);
+    QPainter painter(&bild);
+    BlattMalen(painter, blatt, pxJeMm);
+    painter.end();
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&buffer, "PNG"))
+        return {{}, "das PNG ließ sich nicht erzeugen"};
+    return {BytesVon(data), {}};
+}
+
+BlattDatei Pdf(const Blatt& blatt)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(pdfDpi);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(blatt.breiteMm, blatt.hoeheMm), QPageSize::Millimeter,
+                              QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    writer.setTitle(QStringLiteral("Schaubild"));
+    writer.setCreator(QStringLiteral("schaubild-export"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {{}, "das PDF ließ sich nicht erzeugen"};
+    BlattMalen(painter, blatt, pdfDpi / mmJeZoll);
+    painter.end();
+    return {BytesVon(data), {}};
+}
+
+} // namespace
+
+BlattDatei BlattDateiSchreiben(const Blatt& blatt, Blattformat format)
+{
+    switch (format) {
+    case Blattformat::Png: return Png(blatt);
+    case Blattformat::Svg: return {SvgText(blatt), {}};
+    case Blattformat::Pdf: return Pdf(blatt);
+    case Blattformat::Tikz: return {TikzText(blatt), {}};
+    }
+    return {};
+}
