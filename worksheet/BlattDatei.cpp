@@ -1,6 +1,7 @@
 #include "worksheet/BlattDatei.h"
 
 #include "worksheet/BlattMalen.h"
+#include "worksheet/PdfSchriftnamen.h"
 #include "worksheet/SvgText.h"
 #include "worksheet/TikzText.h"
 
@@ -69,7 +70,7 @@ BlattDatei Pdf(const Blatt& blatt)
         return {{}, "das PDF ließ sich nicht erzeugen"};
     BlattMalen(painter, blatt, pdfDpi / mmJeZoll);
     painter.end();
-    return {BytesVon(data), {}};
+    return {SchriftnamenMarkiert(BytesVon(data)), {}};
 }
 
 } // namespace
