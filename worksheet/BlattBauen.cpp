@@ -6,6 +6,7 @@
 #include "worksheet/Achsen.h"
 #include "worksheet/Kurvenstile.h"
 #include "worksheet/Namen.h"
+#include "worksheet/Textkasten.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,9 @@ std::string Feldfehler(const Feldtexte& f)
     return fehler;
 }
 
+// PDF pages are whole points in size, so every format's picture is.
+double GanzePunkte(double mm) { return std::ceil(mm / mmJePunkt - 1e-9) * mmJePunkt; }
+
 Blatt Rahmen(Spanne x, Spanne y, const BlattEinstellungen& e)
 {
     Blatt b{};
@@ -59,8 +63,8 @@ Blatt Rahmen(Spanne x, Spanne y, const BlattEinstellungen& e)
     const double breite = (x.bis - x.von) * b.mmJeEinheitX;
     const double hoehe = (y.bis - y.von) * b.mmJeEinheitY;
     b.ausschnitt = {randLinksMm, randMm, randLinksMm + breite, randMm + hoehe};
-    b.breiteMm = randLinksMm + breite + randMm;
-    b.hoeheMm = 2 * randMm + hoehe;
+    b.breiteMm = GanzePunkte(randLinksMm + breite + randMm);
+    b.hoeheMm = GanzePunkte(2 * randMm + hoehe);
     b.ursprung = {randLinksMm - x.von * b.mmJeEinheitX, randMm - y.von * b.mmJeEinheitY};
     b.papier = !e.transparent;
     b.schriftPt = schriftPt;
