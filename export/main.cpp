@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,15 +132,20 @@ int main(int argc, char** argv)
     fields.my = termText(request.my);
     fields.term = lines->term;
 
-    // Fonts need an application; no display is ever asked for.
+    // Fonts need an application; no display is ever asked for. The worksheet's
+    // text formats need none and start quicker without.
     setRuntimeDirectoryIfUnset();
     failWritesBeyondSizeLimit();
+    const bool textOnly = request.stil == Stil::Arbeitsblatt &&
+        (request.format == Format::Svg || request.format == Format::Tikz);
     char name[] = "schaubild-export";
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
     char* qtArguments[] = {name, platformOption, platform, nullptr};
     int qtArgumentCount = 3;
-    QGuiApplication app(qtArgumentCount, qtArguments);
+    std::optional<QGuiApplication> app;
+    if (!textOnly)
+        app.emplace(qtArgumentCount, qtArguments);
 
     if (request.stil == Stil::Arbeitsblatt) {
         const Worksheet picture = worksheet(request, *lines, fields);

@@ -20,6 +20,7 @@ constexpr double mmJeZoll = 25.4;
 // Device pixels of the PDF: fine enough that they round nothing visible.
 constexpr int pdfDpi = 7200;
 constexpr int maxPixel = 10000;
+constexpr int pngQualitaet = 70;
 
 std::string BytesVon(const QByteArray& data) { return std::string(data.constData(), data.size()); }
 
@@ -33,7 +34,10 @@ BlattDatei Png(const Blatt& blatt)
                 "das PNG hätte " + std::to_string(int(breite)) + "x" + std::to_string(int(hoehe)) +
                     " Pixel; erlaubt sind je höchstens " + std::to_string(maxPixel) +
                     " (kleiner mit --x, --y oder --einheit-cm)"};
-    QImage bild(int(breite), int(hoehe), QImage::Format_ARGB32_Premultiplied);
+    // Without paper the PNG needs its alpha channel; with it, three bytes a
+    // pixel are quicker to write.
+    QImage bild(int(breite), int(hoehe),
+                blatt.papier ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (bild.isNull())
         return {{}, "kein Speicher für das Bild"};
     bild.fill(Qt::transparent);
@@ -47,7 +51,8 @@ BlattDatei Png(const Blatt& blatt)
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!bild.save(&buffer, "PNG"))
+    // Quicker than zlib's default, for a file not much larger.
+    if (!bild.save(&buffer, "PNG", pngQualitaet))
         return {{}, "das PNG ließ sich nicht erzeugen"};
     return {BytesVon(data), {}};
 }
