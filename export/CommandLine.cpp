@@ -17,9 +17,8 @@ bildschirm, wie das Schaubild-Fenster.
 
 Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie „1/3*x^3-3*x“,
 wahlweise mit Intervall „[a;b]“, oder eine Kreis-Zeile. Eine Zeile allein
-wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“: in der
-gegebenen Reihenfolge, die erste hellblau. Zeilen, die mit „-“ beginnen,
-stehen hinter „--“.
+wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“ in der
+gegebenen Reihenfolge. Zeilen, die mit „-“ beginnen, stehen hinter „--“.
 
   -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung
                         .png, .svg, .pdf oder .tex (TikZ)
@@ -57,6 +56,7 @@ Im Stil bildschirm:
                         hat dann B·F x H·F Pixel (Vorgabe 1; nur für PNG)
       --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,
                         ein Kästchen ist dann 1 cm breit)
+
   -h, --help            diese Hilfe anzeigen und beenden
       --version         Versionsinformation anzeigen und beenden
 
