@@ -41,7 +41,7 @@ std::vector<long long> Vielfache(Spanne s, double schritt)
     return k;
 }
 
-// Lines every abstandMm from the position null, inside [von, bis].
+// Positions every abstand millimetres from null, inside [von, bis].
 std::vector<double> Linien(double null, double abstand, double von, double bis)
 {
     std::vector<double> lagen;

@@ -21,34 +21,29 @@ constexpr double randLinksMm = 11;
 constexpr double schriftPt = 8;
 constexpr Farbe kreisRot{210, 30, 40};
 
-// A field read as the main window reads it; an error is remembered.
-Extended Feldwert(const std::string& text, std::string& fehler)
-{
-    FehlerText.clear();
-    const Extended wert = ZahlWert(text);
-    if (!FehlerText.empty())
-        fehler = FehlerText;
-    return wert;
-}
-
+// halbeKaestchen grid squares either side of the centre, as the window's frame.
 Spanne UmMitte(const std::string& laenge, const std::string& mitte, double halbeKaestchen)
 {
-    std::string fehler;
-    Extended le = Feldwert(laenge, fehler);
+    Extended le = ZahlWert(laenge);
     if (le == 0 || !std::isfinite(le))
         le = 1;
-    const Extended m = Feldwert(mitte, fehler);
+    const Extended m = ZahlWert(mitte);
     const Extended halb = halbeKaestchen / le;
     if (!std::isfinite(m))
         return {double(-halb), double(halb)};
     return {double(m - halb), double(m + halb)};
 }
 
+// The last error of the fields, read as the main window reads them.
 std::string Feldfehler(const Feldtexte& f)
 {
     std::string fehler;
-    for (const std::string* text : {&f.lex, &f.ley, &f.mx, &f.my})
-        Feldwert(*text, fehler);
+    for (const std::string* text : {&f.lex, &f.ley, &f.mx, &f.my}) {
+        FehlerText.clear();
+        ZahlWert(*text);
+        if (!FehlerText.empty())
+            fehler = FehlerText;
+    }
     return fehler;
 }
 

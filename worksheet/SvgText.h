@@ -8,6 +8,3 @@
 #include <string>
 
 std::string SvgText(const Blatt& blatt);
-
-// A Windows-1252 text in UTF-8.
-std::string Utf8(const std::string& cp1252);

@@ -1,6 +1,6 @@
 #include "worksheet/TikzText.h"
 
-#include "worksheet/SvgText.h"
+#include "worksheet/Utf8.h"
 #include "worksheet/Zahlen.h"
 
 #include <cmath>
