@@ -8,7 +8,7 @@
 #include <vector>
 
 // How far the axes run beyond the section, to their arrowheads' tips.
-inline constexpr double pfeilUeberstandMm = 4;
+inline constexpr double pfeilUeberstandMm = 5;
 
 // The ticks of one axis: every schritt units, labelled with dezimalen.
 struct Teilung {

@@ -40,7 +40,7 @@ BlattDatei Png(const Blatt& blatt)
                 blatt.papier ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (bild.isNull())
         return {{}, "kein Speicher für das Bild"};
-    bild.fill(Qt::transparent);
+    bild.fill(blatt.papier ? Qt::white : Qt::transparent);
     // pHYs: the true size in a word processor.
     const int punkteJeMeter = int(std::lround(pxJeMm * 1000));
     bild.setDotsPerMeterX(punkteJeMeter);

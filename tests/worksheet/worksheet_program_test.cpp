@@ -187,7 +187,9 @@ TEST_F(Arbeitsblatt, PngIsSmoothOnWhiteAndKnowsItsSize)
     const QImage bild(QString::fromStdString(folder / "bild.png"));
     ASSERT_FALSE(bild.isNull());
     EXPECT_EQ(bild.width(), 1059); // 179,2 mm
-    EXPECT_EQ(bild.pixel(2, 2), qRgb(255, 255, 255));
+    // White up to the last pixels, which the picture covers only in part.
+    for (const QPoint ecke : {QPoint(2, 2), QPoint(bild.width() - 1, bild.height() - 1)})
+        EXPECT_EQ(bild.pixel(ecke), qRgb(255, 255, 255));
     // Anti-aliased: shades between the curve's colour and white along it.
     std::set<QRgb> farben;
     for (int y = 0; y < bild.height(); ++y)
