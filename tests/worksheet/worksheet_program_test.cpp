@@ -112,6 +112,11 @@ TEST_F(Arbeitsblatt, SvgCurvesLieOnTheExactCurveOnePathPerPiece)
         EXPECT_LE(GroessteAbweichung(
                       SvgZuege(d).front(), [](double x) { return 1 / x; }, mm),
                   erlaubtMm);
+    // The cubic runs beyond the section's top and bottom, cut off by the
+    // clip path of the section.
+    EXPECT_GT(SvgZuege(kurven[0]).front().front().y, oben + 120);
+    EXPECT_LT(SvgZuege(kurven[0]).front().back().y, oben);
+    EXPECT_NE(svg.find("<clipPath id=\"ausschnitt\"><rect"), std::string::npos);
     // No piece of 1/x crosses its pole.
     EXPECT_LT(SvgZuege(kurven[1]).front().back().x, links + 80);
     EXPECT_GT(SvgZuege(kurven[2]).front().front().x, links + 80);
