@@ -127,10 +127,10 @@ TEST(Blatt, LabelsHaveSignsAndDecimalCommas)
     fein.einheitXcm = 4;
     fein.x = Spanne{-1, 1};
     const std::vector<std::string> halbe = Zahlen(Bauen({"x"}, fein).blatt, Waagrecht::Mitte);
-    // Steps of 0,2 units, 8 mm; 0 on the y axis and 1 under the arrowhead left out.
+    // Steps of 0,2 units, 8 mm; 0 on the y axis left out.
     EXPECT_EQ(halbe,
               (std::vector<std::string>{"-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6",
-                                        "0,8"}));
+                                        "0,8", "1"}));
 }
 
 TEST(Blatt, NoTwoTextsOverlapNorTheAxes)
