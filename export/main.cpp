@@ -64,14 +64,16 @@ Blattformat worksheetFormat(Format format)
     return Blattformat::Tikz;
 }
 
-// The worksheet picture's bytes, or what keeps it from being written.
-struct Worksheet {
-    BlattDatei file;
+// A picture's bytes, or what keeps it from being written; and the term
+// error that the exit status reports.
+struct Picture {
+    std::string bytes;
+    std::string error;
     std::string termError;
 };
 
-Worksheet worksheet(const ExportRequest& request, const MainWindowLines& lines,
-                    const FieldTexts& fields)
+Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
+                  const FieldTexts& fields)
 {
     BlattEinstellungen settings = request.blatt;
     for (std::string& name : settings.eigeneNamen)
@@ -83,15 +85,27 @@ Worksheet worksheet(const ExportRequest& request, const MainWindowLines& lines,
     const Spanne y = settings.y.value_or(YAusFeldern(texts));
     if (!((x.bis - x.von) * settings.einheitXcm <= maxSectionCm &&
           (y.bis - y.von) * settings.einheitYcm <= maxSectionCm))
-        return {{{},
-                 "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder "
-                 "--einheit-cm"},
+        return {{},
+                "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder --einheit-cm",
                 {}};
     const Blattformat format = worksheetFormat(request.format);
     const GebautesBlatt built =
         BlattBauen(Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, false),
                    texts, settings, ToleranzMm(format));
-    return {BlattDateiSchreiben(built.blatt, format), built.fehler};
+    BlattDatei file = BlattDateiSchreiben(built.blatt, format);
+    return {std::move(file.bytes), std::move(file.error), built.fehler};
+}
+
+// The graph window's or the printed page's picture; any error in a term counts.
+Picture screenPicture(const ExportRequest& request, const MainWindowLines& lines,
+                      const FieldTexts& fields)
+{
+    FehlerText.clear();
+    RenderedPicture picture = renderPicture(
+        request,
+        Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, request.caption),
+        fields);
+    return {std::move(picture.bytes), std::move(picture.error), FehlerText};
 }
 
 } // namespace
@@ -147,28 +161,9 @@ int main(int argc, char** argv)
     if (!textOnly)
         app.emplace(qtArgumentCount, qtArguments);
 
-    if (request.stil == Stil::Arbeitsblatt) {
-        const Worksheet picture = worksheet(request, *lines, fields);
-        if (!picture.file.error.empty()) {
-            complain(picture.file.error);
-            return nothingWritten;
-        }
-        if (!writeFileAtomically(request.output, picture.file.bytes)) {
-            complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
-            return nothingWritten;
-        }
-        if (!picture.termError.empty()) {
-            complain("Letzter Fehler: " + fromCp1252(picture.termError).toStdString());
-            return writtenWithTermError;
-        }
-        return written;
-    }
-
-    FehlerText.clear();
-    const RenderedPicture picture = renderPicture(
-        request,
-        Zeichenfolge(lines->list, lines->term, lines->alle, request.derivatives, request.caption),
-        fields);
+    const Picture picture = request.stil == Stil::Arbeitsblatt
+        ? worksheet(request, *lines, fields)
+        : screenPicture(request, *lines, fields);
     if (!picture.error.empty()) {
         complain(picture.error);
         return nothingWritten;
@@ -177,8 +172,8 @@ int main(int argc, char** argv)
         complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
         return nothingWritten;
     }
-    if (!FehlerText.empty()) {
-        complain("Letzter Fehler: " + fromCp1252(FehlerText).toStdString());
+    if (!picture.termError.empty()) {
+        complain("Letzter Fehler: " + fromCp1252(picture.termError).toStdString());
         return writtenWithTermError;
     }
     return written;

@@ -245,6 +245,18 @@ TEST_F(Arbeitsblatt, ExitStatus)
              "ungültiger Ausschnitt „3:1“: erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4 "
              "oder "
              "-0,5:2,5\n"},
+        {"a section beyond any paper",
+         {"--einheit-cm", "50", "x"},
+         2,
+         programm +
+             "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder "
+             "--einheit-cm\n"},
+        {"also when short unit lengths make it",
+         {"--lex", "1/100", "x"},
+         2,
+         programm +
+             "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder "
+             "--einheit-cm\n"},
         {"a screen option",
          {"--pixel", "800x600", "x"},
          2,
