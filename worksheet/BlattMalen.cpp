@@ -90,7 +90,9 @@ private:
             const Rechteck& a = b_.ausschnitt;
             p_.setClipRect(QRectF(punkt({a.links, a.oben}), punkt({a.rechts, a.unten})));
         }
-        p_.strokePath(weg, stift);
+        p_.setPen(stift);
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPath(weg);
         p_.setClipping(false);
     }
 };
