@@ -229,8 +229,13 @@ TEST(Blatt, CurvePens)
         EXPECT_EQ(p->stift.breiteMm, 0.35);
         muster.insert(p->stift.musterMm);
     }
-    // Five patterns of their own, and the derivatives' dashes.
-    EXPECT_EQ(muster.size(), 6u);
+    // Five patterns of the functions, three of the derivatives' dashes.
+    EXPECT_EQ(muster.size(), 8u);
+    const std::vector<const Pfad*> sk = Kurven(schwarz);
+    EXPECT_NE(sk[0]->stift.musterMm, sk[2]->stift.musterMm); // f' and g'
+    EXPECT_NE(sk[2]->stift.musterMm, sk[4]->stift.musterMm); // g' and h'
+    for (const Pfad* p : sk)
+        EXPECT_FALSE(p->stift.musterMm.empty() && p != sk[1]) << "only f is solid";
 }
 
 TEST(Blatt, NamesBesideTheirCurves)
