@@ -9,17 +9,21 @@
 
 const char* const helpText =
     R"(Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI
-Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG- oder
-PDF-Datei.
+Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG-, PDF-
+oder TikZ-Datei: als Abbildung für Arbeitsblätter oder, mit --stil
+bildschirm, wie das Schaubild-Fenster.
+
+  schaubild-export --ableitung --namen --x -4:4 '1/3*x^3-3*x' -o bild.pdf
 
 Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie „1/3*x^3-3*x“,
 wahlweise mit Intervall „[a;b]“, oder eine Kreis-Zeile. Eine Zeile allein
-wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“: in der
-gegebenen Reihenfolge, die erste hellblau. Zeilen, die mit „-“ beginnen,
-stehen hinter „--“.
+wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“ in der
+gegebenen Reihenfolge. Zeilen, die mit „-“ beginnen, stehen hinter „--“.
 
   -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung
-                        .png, .svg oder .pdf
+                        .png, .svg, .pdf oder .tex (TikZ)
+      --stil=ART        arbeitsblatt (Vorgabe) oder bildschirm (wie das
+                        Schaubild-Fenster und der Ausdruck)
       --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN
                         („-“ liest die Standardeingabe)
       --lex=TEXT        Längeneinheit der x-Achse in Kästchen (Vorgabe 1)
@@ -27,6 +31,21 @@ stehen hinter „--“.
       --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)
       --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)
       --ableitung       auch die Ableitung jeder Zeile zeichnen
+
+Im Stil arbeitsblatt:
+      --x=VON:BIS       der Ausschnitt in x (Vorgabe: aus --lex und --mx,
+                        also -8:8)
+      --y=VON:BIS       der Ausschnitt in y (Vorgabe: aus --ley und --my,
+                        also -6:6)
+      --einheit-cm=X[:Y]  Zentimeter je Einheit in x und y (Vorgabe 1)
+      --schwarzweiss    alle Kurven schwarz, mit verschiedenen Strichmustern
+      --linienbreite=MM Breite der Kurven in mm (Vorgabe 0,5)
+      --ohne-gitter     kein Gitter
+      --karo            Karos von 5 mm wie im Rechenheft statt des Gitters
+      --transparent     PNG ohne weißes Papier
+      --namen[=P,Q,...] Namen f, g, h, ... (oder die eigenen) an die Kurven
+
+Im Stil bildschirm:
       --mit-text        „f(x)=“ und die erste Zeile als Überschrift
       --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)
                         oder druck (schwarz auf weiß, wie gedruckt);
@@ -37,15 +56,19 @@ stehen hinter „--“.
                         hat dann B·F x H·F Pixel (Vorgabe 1; nur für PNG)
       --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,
                         ein Kästchen ist dann 1 cm breit)
+
   -h, --help            diese Hilfe anzeigen und beenden
       --version         Versionsinformation anzeigen und beenden
 
 Die Felder LEx und LEy nehmen Ziffern, „,“ und „/“ wie im Hauptfenster
-(etwa 0,5 oder 1/2), die Felder von M jeden Term.
+(etwa 0,5 oder 1/2; im Stil arbeitsblatt auch „.“), die Felder von M jeden
+Term. Zahlen nehmen „,“ und „.“ als Dezimaltrennzeichen.
 
 Beendigungsstatus:
-  0  Bild geschrieben
-  1  Bild geschrieben, aber ein Term enthält einen Fehler
+  0  Bild geschrieben (im Stil arbeitsblatt auch, wenn ein Term an einzelnen
+     Stellen nicht definiert ist, etwa 1/x oder ln(x))
+  1  Bild geschrieben, aber ein Term enthält einen Fehler (im Stil
+     arbeitsblatt: ein Syntaxfehler oder nirgends im Ausschnitt definiert)
      („Letzter Fehler: …“ steht auf der Standardfehlerausgabe)
   2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;
      es wurde nichts geschrieben
@@ -58,6 +81,10 @@ constexpr double minFrameCm = 1;
 constexpr double maxFrameCm = 500;
 constexpr double minScale = 1;
 constexpr double maxScale = 4;
+constexpr double minUnitCm = 0.01;
+constexpr double maxUnitCm = 100;
+constexpr double minLineMm = 0.05;
+constexpr double maxLineMm = 5;
 
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
@@ -75,6 +102,9 @@ struct Parsing {
     ExportRequest request;
     std::optional<Colours> colours;
     std::optional<double> scale;
+    // The first option given that only one style knows.
+    std::string screenOption;
+    std::string worksheetOption;
 };
 
 // "1024x768": two whole numbers of pixels, each at least 1.
@@ -104,6 +134,92 @@ std::optional<double> decimalNumber(const std::string& text)
     if (!plain || error != std::errc() || end != number.data() + number.size())
         return std::nullopt;
     return value;
+}
+
+// A decimal number with an optional sign, as "-2,5" or "+3".
+std::optional<double> signedNumber(const std::string& text)
+{
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        const std::optional<double> value = decimalNumber(text.substr(1));
+        if (value && text[0] == '-')
+            return -*value;
+        return value;
+    }
+    return decimalNumber(text);
+}
+
+// "VON:BIS" with VON below BIS.
+template <std::optional<Spanne> BlattEinstellungen::*axis>
+std::string setSection(Parsing& p, const std::string& value)
+{
+    const std::size_t colon = value.find(':');
+    const auto from =
+        colon == std::string::npos ? std::nullopt : signedNumber(value.substr(0, colon));
+    const auto to =
+        colon == std::string::npos ? std::nullopt : signedNumber(value.substr(colon + 1));
+    if (!from || !to || !(*from < *to))
+        return "ungültiger Ausschnitt " + quoted(value) +
+            ": erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4 oder -0,5:2,5";
+    p.request.blatt.*axis = Spanne{*from, *to};
+    return {};
+}
+
+// "X" or "X:Y" centimetres per unit.
+std::string setUnit(Parsing& p, const std::string& value)
+{
+    const std::size_t colon = value.find(':');
+    const auto x = decimalNumber(value.substr(0, colon));
+    const auto y = colon == std::string::npos ? x : decimalNumber(value.substr(colon + 1));
+    if (!x || !y || *x < minUnitCm || *x > maxUnitCm || *y < minUnitCm || *y > maxUnitCm)
+        return "ungültige Einheit " + quoted(value) +
+            ": erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5";
+    p.request.blatt.einheitXcm = *x;
+    p.request.blatt.einheitYcm = *y;
+    return {};
+}
+
+std::string setLineWidth(Parsing& p, const std::string& value)
+{
+    const std::optional<double> mm = decimalNumber(value);
+    if (!mm || *mm < minLineMm || *mm > maxLineMm)
+        return "ungültige Linienbreite " + quoted(value) +
+            ": erwartet Millimeter von 0,05 bis 5, etwa 0,5 oder 0.35";
+    p.request.blatt.linienbreiteMm = *mm;
+    return {};
+}
+
+// Without a value the usual names; "p,q" names the first curves.
+std::string setNames(Parsing& p, const std::string& value)
+{
+    p.request.blatt.namen = true;
+    p.request.blatt.eigeneNamen.clear();
+    std::size_t start = 0;
+    while (!value.empty()) {
+        const std::size_t comma = value.find(',', start);
+        p.request.blatt.eigeneNamen.push_back(value.substr(start, comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return {};
+}
+
+std::string setStyle(Parsing& p, const std::string& value)
+{
+    if (value == "arbeitsblatt")
+        p.request.stil = Stil::Arbeitsblatt;
+    else if (value == "bildschirm")
+        p.request.stil = Stil::Bildschirm;
+    else
+        return "unbekannter Stil " + quoted(value) + ": erlaubt sind arbeitsblatt und bildschirm";
+    return {};
+}
+
+template <bool BlattEinstellungen::*flag>
+std::string setWorksheetFlag(Parsing& p, const std::string&)
+{
+    p.request.blatt.*flag = true;
+    return {};
 }
 
 std::string setFrameWidth(Parsing& p, const std::string& value)
@@ -137,24 +253,19 @@ std::string setColours(Parsing& p, const std::string& value)
     return {};
 }
 
-// The main window draws a unit length only when its guard accepts it.
-std::string setLength(const char* option, const std::string& value, std::string& field)
+// The main window draws a unit length only when its guard accepts it; the
+// worksheet takes a decimal point too.
+std::string checkLength(const char* option, std::string& field, Stil stil)
 {
-    if (UngueltigeLaenge(value))
-        return "ungültige Längeneinheit " + quoted(value) + " für " + option +
-            ": erlaubt sind Ziffern, „,“ und „/“, am Ende eine Ziffer";
-    field = value;
+    std::string length = field;
+    if (stil == Stil::Arbeitsblatt)
+        std::replace(length.begin(), length.end(), '.', ',');
+    if (UngueltigeLaenge(length))
+        return "ungültige Längeneinheit " + quoted(field) + " für " + option + ": erlaubt sind " +
+            (stil == Stil::Arbeitsblatt ? "Ziffern, „,“, „.“" : "Ziffern, „,“") +
+            " und „/“, am Ende eine Ziffer";
+    field = length;
     return {};
-}
-
-std::string setLex(Parsing& p, const std::string& value)
-{
-    return setLength("--lex", value, p.request.lex);
-}
-
-std::string setLey(Parsing& p, const std::string& value)
-{
-    return setLength("--ley", value, p.request.ley);
 }
 
 template <std::string ExportRequest::*field>
@@ -193,10 +304,16 @@ std::optional<Format> formatOf(const std::string& path)
         return Format::Svg;
     if (ending == "pdf")
         return Format::Pdf;
+    if (ending == "tex")
+        return Format::Tikz;
     return std::nullopt;
 }
 
-enum class Kind { Value, Flag, Help, Version };
+// OptionalValue: a flag, or a value after "=".
+enum class Kind { Value, Flag, OptionalValue, Help, Version };
+
+// Which style an option belongs to.
+enum class Belongs { Both, Screen, Worksheet };
 
 struct Option {
     std::string_view name;
@@ -204,21 +321,35 @@ struct Option {
     Kind kind;
     // Takes the value or sets the flag; an error text, or empty when fine.
     std::string (*apply)(Parsing&, const std::string& value);
+    Belongs belongs = Belongs::Both;
 };
 
 const Option options[] = {
     {"ausgabe", 'o', Kind::Value, setText<&ExportRequest::output>},
     {"liste", 0, Kind::Value, setListFile},
-    {"lex", 0, Kind::Value, setLex},
-    {"ley", 0, Kind::Value, setLey},
+    {"stil", 0, Kind::Value, setStyle},
+    {"lex", 0, Kind::Value, setText<&ExportRequest::lex>},
+    {"ley", 0, Kind::Value, setText<&ExportRequest::ley>},
     {"mx", 0, Kind::Value, setText<&ExportRequest::mx>},
     {"my", 0, Kind::Value, setText<&ExportRequest::my>},
     {"ableitung", 0, Kind::Flag, setFlag<&ExportRequest::derivatives>},
-    {"mit-text", 0, Kind::Flag, setFlag<&ExportRequest::caption>},
-    {"farben", 0, Kind::Value, setColours},
-    {"pixel", 0, Kind::Value, setPixels},
-    {"breite-cm", 0, Kind::Value, setFrameWidth},
-    {"skalierung", 0, Kind::Value, setScale},
+    {"mit-text", 0, Kind::Flag, setFlag<&ExportRequest::caption>, Belongs::Screen},
+    {"farben", 0, Kind::Value, setColours, Belongs::Screen},
+    {"pixel", 0, Kind::Value, setPixels, Belongs::Screen},
+    {"breite-cm", 0, Kind::Value, setFrameWidth, Belongs::Screen},
+    {"skalierung", 0, Kind::Value, setScale, Belongs::Screen},
+    {"x", 0, Kind::Value, setSection<&BlattEinstellungen::x>, Belongs::Worksheet},
+    {"y", 0, Kind::Value, setSection<&BlattEinstellungen::y>, Belongs::Worksheet},
+    {"einheit-cm", 0, Kind::Value, setUnit, Belongs::Worksheet},
+    {"schwarzweiss", 0, Kind::Flag, setWorksheetFlag<&BlattEinstellungen::schwarzweiss>,
+     Belongs::Worksheet},
+    {"linienbreite", 0, Kind::Value, setLineWidth, Belongs::Worksheet},
+    {"ohne-gitter", 0, Kind::Flag, setWorksheetFlag<&BlattEinstellungen::ohneGitter>,
+     Belongs::Worksheet},
+    {"karo", 0, Kind::Flag, setWorksheetFlag<&BlattEinstellungen::karo>, Belongs::Worksheet},
+    {"transparent", 0, Kind::Flag, setWorksheetFlag<&BlattEinstellungen::transparent>,
+     Belongs::Worksheet},
+    {"namen", 0, Kind::OptionalValue, setNames, Belongs::Worksheet},
     {"help", 'h', Kind::Help, nullptr},
     {"version", 0, Kind::Version, nullptr},
 };
@@ -283,7 +414,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
             if (i + 1 == arguments.size())
                 return failed("die Option " + quoted(name) + " braucht einen Wert");
             value = arguments[++i];
-        } else if (option->kind != Kind::Value && value) {
+        } else if (option->kind != Kind::Value && option->kind != Kind::OptionalValue && value) {
             return failed("die Option " + quoted(name) + " nimmt keinen Wert");
         }
         if (option->kind == Kind::Help)
@@ -293,15 +424,32 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         std::string error = option->apply(parsing, value.value_or(std::string()));
         if (!error.empty())
             return failed(std::move(error));
+        std::string& first =
+            option->belongs == Belongs::Screen ? parsing.screenOption : parsing.worksheetOption;
+        if (option->belongs != Belongs::Both && first.empty())
+            first = name;
     }
 
     ExportRequest& request = parsing.request;
+    const bool screen = request.stil == Stil::Bildschirm;
+    if (screen && !parsing.worksheetOption.empty())
+        return failed(quoted(parsing.worksheetOption) + " gilt nicht mit --stil bildschirm");
+    if (!screen && !parsing.screenOption.empty())
+        return failed(quoted(parsing.screenOption) + " gilt nur mit --stil bildschirm");
+    for (const auto& [option, field] :
+         {std::pair{"--lex", &request.lex}, {"--ley", &request.ley}}) {
+        std::string error = checkLength(option, *field, request.stil);
+        if (!error.empty())
+            return failed(std::move(error));
+    }
     if (request.output.empty())
         return failed("keine Ausgabedatei angegeben (-o DATEI)");
     const std::optional<Format> format = formatOf(request.output);
     if (!format)
         return failed("unbekannte Endung der Ausgabedatei " + quoted(request.output) +
-                      ": erlaubt sind .png, .svg und .pdf");
+                      ": erlaubt sind .png, .svg, .pdf und .tex");
+    if (screen && *format == Format::Tikz)
+        return failed("TikZ (.tex) gibt es nur im Stil arbeitsblatt, nicht mit --stil bildschirm");
     request.format = *format;
     // A vector picture has no pixels to scale.
     if (parsing.scale && *format != Format::Png)

@@ -2,11 +2,17 @@
 // The command line of schaubild-export: what to draw, how, and where to.
 // Texts stay the bytes they came as; messages are German UTF-8.
 
+#include "worksheet/BlattEinstellungen.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
-enum class Format { Png, Svg, Pdf };
+enum class Format { Png, Svg, Pdf, Tikz };
+
+// "arbeitsblatt": a figure for worksheets; "bildschirm": the graph window's
+// and the printed page's pictures.
+enum class Stil { Arbeitsblatt, Bildschirm };
 
 // "bildschirm": the graph window's colours on black; "druck": black on white
 // with the printer's pens and sampling.
@@ -33,6 +39,9 @@ struct ExportRequest {
     // times the ratio, drawn as the graph window draws on such a screen.
     double scale = 1;
     double frameWidthCm = 16;
+    Stil stil = Stil::Arbeitsblatt;
+    // The worksheet's own options; its names still in the terminal's encoding.
+    BlattEinstellungen blatt;
 };
 
 struct ParsedCommandLine {

@@ -112,6 +112,7 @@ RenderedPicture renderPicture(const ExportRequest& request,
     case Format::Png: return png(request, steps, fields);
     case Format::Svg: return svg(request, steps, fields);
     case Format::Pdf: return pdf(request, steps, fields);
+    case Format::Tikz: break; // a worksheet format only
     }
     return {};
 }

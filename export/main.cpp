@@ -1,6 +1,6 @@
-// schaubild-export: draws graphs as Schaubild does, straight into a PNG, SVG
-// or PDF file, without a display. Exit status 0: written; 1: written, with an
-// error in a term; 2: nothing written.
+// schaubild-export: draws graphs as worksheet figures or as Schaubild does,
+// straight into a PNG, SVG, PDF or TikZ file, without a display. Exit status
+// 0: written; 1: written, with an error in a term; 2: nothing written.
 #include "evaluator/mathKern.h"
 #include "export/CommandLine.h"
 #include "export/Graph.h"
@@ -11,12 +11,15 @@
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
 #include "platform/SystemReason.h"
+#include "worksheet/BlattBauen.h"
+#include "worksheet/BlattDatei.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,61 @@ int printed(const char* text)
 std::string termText(const std::string& argument)
 {
     return toCp1252(QString::fromLocal8Bit(argument.data(), qsizetype(argument.size())));
+}
+
+Blattformat worksheetFormat(Format format)
+{
+    switch (format) {
+    case Format::Png: return Blattformat::Png;
+    case Format::Svg: return Blattformat::Svg;
+    case Format::Pdf: return Blattformat::Pdf;
+    case Format::Tikz: break;
+    }
+    return Blattformat::Tikz;
+}
+
+// A picture's bytes, or what keeps it from being written; and the term
+// error that the exit status reports.
+struct Picture {
+    std::string bytes;
+    std::string error;
+    std::string termError;
+};
+
+Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
+                  const FieldTexts& fields)
+{
+    BlattEinstellungen settings = request.blatt;
+    for (std::string& name : settings.eigeneNamen)
+        name = termText(name);
+    const Feldtexte texts{fields.lex, fields.ley, fields.mx, fields.my};
+    // Unit lengths that are very short make sections beyond any paper.
+    constexpr double maxSectionCm = 500;
+    const Spanne x = settings.x.value_or(XAusFeldern(texts));
+    const Spanne y = settings.y.value_or(YAusFeldern(texts));
+    if (!((x.bis - x.von) * settings.einheitXcm <= maxSectionCm &&
+          (y.bis - y.von) * settings.einheitYcm <= maxSectionCm))
+        return {{},
+                "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder --einheit-cm",
+                {}};
+    const Blattformat format = worksheetFormat(request.format);
+    const GebautesBlatt built =
+        BlattBauen(Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, false),
+                   texts, settings, ToleranzMm(format));
+    BlattDatei file = BlattDateiSchreiben(built.blatt, format);
+    return {std::move(file.bytes), std::move(file.error), built.fehler};
+}
+
+// The graph window's or the printed page's picture; any error in a term counts.
+Picture screenPicture(const ExportRequest& request, const MainWindowLines& lines,
+                      const FieldTexts& fields)
+{
+    FehlerText.clear();
+    RenderedPicture picture = renderPicture(
+        request,
+        Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, request.caption),
+        fields);
+    return {std::move(picture.bytes), std::move(picture.error), FehlerText};
 }
 
 } // namespace
@@ -88,21 +146,24 @@ int main(int argc, char** argv)
     fields.my = termText(request.my);
     fields.term = lines->term;
 
-    // Fonts need an application; no display is ever asked for.
+    // Fonts need an application; no display is ever asked for. The worksheet's
+    // text formats need none and start quicker without.
     setRuntimeDirectoryIfUnset();
     failWritesBeyondSizeLimit();
+    const bool textOnly = request.stil == Stil::Arbeitsblatt &&
+        (request.format == Format::Svg || request.format == Format::Tikz);
     char name[] = "schaubild-export";
     char platformOption[] = "-platform";
     char platform[] = "offscreen";
     char* qtArguments[] = {name, platformOption, platform, nullptr};
     int qtArgumentCount = 3;
-    QGuiApplication app(qtArgumentCount, qtArguments);
+    std::optional<QGuiApplication> app;
+    if (!textOnly)
+        app.emplace(qtArgumentCount, qtArguments);
 
-    FehlerText.clear();
-    const RenderedPicture picture = renderPicture(
-        request,
-        Zeichenfolge(lines->list, lines->term, lines->alle, request.derivatives, request.caption),
-        fields);
+    const Picture picture = request.stil == Stil::Arbeitsblatt
+        ? worksheet(request, *lines, fields)
+        : screenPicture(request, *lines, fields);
     if (!picture.error.empty()) {
         complain(picture.error);
         return nothingWritten;
@@ -111,8 +172,8 @@ int main(int argc, char** argv)
         complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
         return nothingWritten;
     }
-    if (!FehlerText.empty()) {
-        complain("Letzter Fehler: " + fromCp1252(FehlerText).toStdString());
+    if (!picture.termError.empty()) {
+        complain("Letzter Fehler: " + fromCp1252(picture.termError).toStdString());
         return writtenWithTermError;
     }
     return written;

@@ -38,7 +38,8 @@ TEST(CommandLine, EveryOptionInBothForms)
         SCOPED_TRACE(attached ? "--name=value" : "--name value");
         std::vector<std::string> arguments;
         for (const auto& [name, value] :
-             std::vector<std::pair<std::string, std::string>>{{"--liste", "l.ini"},
+             std::vector<std::pair<std::string, std::string>>{{"--stil", "bildschirm"},
+                                                              {"--liste", "l.ini"},
                                                               {"--lex", "1/2"},
                                                               {"--ley", "0,25"},
                                                               {"--mx", "-3"},
@@ -95,7 +96,9 @@ TEST(CommandLine, FormatAndDefaultColoursFollowTheEnding)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
-        const ExportRequest r = parsed(c.arguments);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "--stil=bildschirm");
+        const ExportRequest r = parsed(arguments);
         EXPECT_EQ(r.format, c.format);
         EXPECT_EQ(r.colours, c.colours);
     }

@@ -91,8 +91,11 @@ void check(const CommandLine& c)
     SCOPED_TRACE(c.name);
     TestFolder folder;
     makeFixtures(folder);
+    // The graph window's pictures, with their rules.
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.begin(), "--stil=bildschirm");
     const RunOutcome outcome =
-        runExport(c.arguments, {.folder = folder.path(), .standardInput = c.standardInput});
+        runExport(arguments, {.folder = folder.path(), .standardInput = c.standardInput});
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.standardError, c.standardError);
     EXPECT_TRUE(outcome.standardOutput.starts_with(c.standardOutput)) << outcome.standardOutput;
@@ -245,17 +248,19 @@ TEST(CommandLines, WrongCallsWriteNothing)
          {"x", "-o", "b.jpg"},
          2,
          program +
-             "unbekannte Endung der Ausgabedatei „b.jpg“: erlaubt sind .png, .svg und .pdf\n"},
+             "unbekannte Endung der Ausgabedatei „b.jpg“: erlaubt sind .png, .svg, .pdf und "
+             ".tex\n"},
         {"no ending",
          {"x", "-o", "bild"},
          2,
-         program + "unbekannte Endung der Ausgabedatei „bild“: erlaubt sind .png, .svg und .pdf\n"},
+         program +
+             "unbekannte Endung der Ausgabedatei „bild“: erlaubt sind .png, .svg, .pdf und .tex\n"},
         {"a dot in the folder only",
          {"x", "-o", "ordner.png/bild"},
          2,
          program +
-             "unbekannte Endung der Ausgabedatei „ordner.png/bild“: erlaubt sind .png, .svg und "
-             ".pdf\n"},
+             "unbekannte Endung der Ausgabedatei „ordner.png/bild“: erlaubt sind .png, .svg, "
+             ".pdf und .tex\n"},
         {"unknown long option",
          {"--farbe=druck", "x", "-o", "b.png"},
          2,
@@ -395,8 +400,9 @@ TEST(CommandLines, NoDisplayIsNeeded)
     for (const auto& environment : environments) {
         SCOPED_TRACE(environment.empty() ? "nothing set" : environment.front());
         TestFolder folder;
-        const RunOutcome outcome = runExport({"x^2", "--ableitung", "-o", "bild.png"},
-                                             {.folder = folder.path(), .environment = environment});
+        const RunOutcome outcome =
+            runExport({"--stil=bildschirm", "x^2", "--ableitung", "-o", "bild.png"},
+                      {.folder = folder.path(), .environment = environment});
         EXPECT_EQ(outcome.status, 0);
         EXPECT_EQ(outcome.standardError, "");
         expectFile(folder, bild);

@@ -79,7 +79,7 @@ protected:
     {
         // Labels with the decimal comma.
         const RunOutcome outcome =
-            runExport(with(with(options, lines), {"-o", output}),
+            runExport(with(with(with({"--stil", "bildschirm"}, options), lines), {"-o", output}),
                       {.folder = folder.path(), .environment = {"LC_ALL=" + testLocale("de_DE")}});
         ASSERT_EQ(outcome.status, 0) << outcome.standardError;
     }

@@ -80,6 +80,7 @@ QImage exportedImage(const Drawing& d, qreal ratio)
         "--"};
     if (d.derivatives)
         arguments.insert(arguments.begin(), "--ableitung");
+    arguments.insert(arguments.begin(), {"--stil", "bildschirm"});
     const std::vector<std::string> scale = scaleOption(ratio);
     arguments.insert(arguments.begin(), scale.begin(), scale.end());
     arguments.insert(arguments.end(), d.lines.begin(), d.lines.end());

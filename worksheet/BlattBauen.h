@@ -1,0 +1,33 @@
+#pragma once
+// A worksheet picture built from the lines to draw: their terms evaluated,
+// their curves sampled, with grid, axes, labels and names.
+
+#include "plot/Zeichenfolge.h"
+#include "worksheet/Blatt.h"
+#include "worksheet/BlattEinstellungen.h"
+
+#include <string>
+#include <vector>
+
+// The texts of the fields LEx, LEy and M(x|y), Windows-1252.
+struct Feldtexte {
+    std::string lex = "1";
+    std::string ley = "1";
+    std::string mx = "0";
+    std::string my = "0";
+};
+
+struct GebautesBlatt {
+    Blatt blatt;
+    // The last error of a field, or of a line undefined wherever it was
+    // evaluated; empty when every line was drawn.
+    std::string fehler;
+};
+
+// The section x from -8 to 8 and y from -6 to 6 as the fields move and scale it.
+Spanne XAusFeldern(const Feldtexte& f);
+Spanne YAusFeldern(const Feldtexte& f);
+
+// toleranzMm: how far a curve's polyline may depart from the curve.
+GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feldtexte& felder,
+                         const BlattEinstellungen& e, double toleranzMm);

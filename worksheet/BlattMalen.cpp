@@ -1,0 +1,105 @@
+#include "worksheet/BlattMalen.h"
+
+#include "platform/Cp1252.h"
+#include "worksheet/Textkasten.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Glyphs are laid out at this pixel size and scaled, as a font's pixel size
+// is whole.
+constexpr int grosseSchrift = 1000;
+
+QColor Farbe(const ::Farbe& f) { return QColor(f.r, f.g, f.b); }
+
+class Maler {
+public:
+    Maler(QPainter& p, const Blatt& b, double pxJeMm) : p_(p), b_(b), s_(pxJeMm) { }
+
+    void malen()
+    {
+        p_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        if (b_.papier)
+            p_.fillRect(QRectF(0, 0, b_.breiteMm * s_, b_.hoeheMm * s_), Qt::white);
+        for (const Pfad& pfad : b_.pfade)
+            malen(pfad);
+        p_.setPen(Qt::NoPen);
+        for (const Flaeche& f : b_.flaechen) {
+            QPolygonF ecken;
+            for (const Punkt& e : f.ecken)
+                ecken << punkt(e);
+            p_.setBrush(Farbe(f.farbe));
+            p_.drawPolygon(ecken);
+        }
+        for (const Scheibe& s : b_.scheiben) {
+            p_.setBrush(Farbe(s.farbe));
+            p_.drawEllipse(punkt(s.mitte), s.radiusMm * s_, s.radiusMm * s_);
+        }
+        QFont schrift(QStringLiteral("DejaVu Sans"));
+        schrift.setPixelSize(grosseSchrift);
+        p_.setFont(schrift);
+        const QFontMetricsF masse(schrift);
+        const double massstab = b_.schriftPt * mmJePunkt * s_ / grosseSchrift;
+        for (const Beschriftung& t : b_.texte) {
+            const QString text = (t.minus ? QStringLiteral("\u2212") : QString()) +
+                fromCp1252(t.text) + (t.strich ? QStringLiteral("\u2032") : QString());
+            const double breite = masse.horizontalAdvance(text) * massstab;
+            double x = t.ort.x * s_;
+            if (t.waagrecht == Waagrecht::Mitte)
+                x -= breite / 2;
+            else if (t.waagrecht == Waagrecht::Rechts)
+                x -= breite;
+            p_.save();
+            p_.translate(x, (b_.hoeheMm - Grundlinie(t, b_.schriftPt)) * s_);
+            p_.scale(massstab, massstab);
+            p_.setPen(Farbe(t.farbe));
+            p_.drawText(QPointF(0, 0), text);
+            p_.restore();
+        }
+    }
+
+private:
+    QPainter& p_;
+    const Blatt& b_;
+    double s_;
+
+    QPointF punkt(Punkt p) const { return {p.x * s_, (b_.hoeheMm - p.y) * s_}; }
+
+    void malen(const Pfad& pfad)
+    {
+        QPen stift(Farbe(pfad.stift.farbe), pfad.stift.breiteMm * s_, Qt::SolidLine, Qt::FlatCap,
+                   Qt::RoundJoin);
+        if (!pfad.stift.musterMm.empty()) {
+            // Qt counts dashes in pen widths.
+            QList<qreal> muster;
+            for (double l : pfad.stift.musterMm)
+                muster << l / pfad.stift.breiteMm;
+            stift.setDashPattern(muster);
+        }
+        QPainterPath weg;
+        for (const auto& zug : pfad.zuege) {
+            weg.moveTo(punkt(zug.front()));
+            for (std::size_t i = 1; i < zug.size(); ++i)
+                weg.lineTo(punkt(zug[i]));
+        }
+        if (pfad.geschnitten) {
+            const Rechteck& a = b_.ausschnitt;
+            p_.setClipRect(QRectF(punkt({a.links, a.oben}), punkt({a.rechts, a.unten})));
+        }
+        p_.setPen(stift);
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPath(weg);
+        p_.setClipping(false);
+    }
+};
+
+} // namespace
+
+void BlattMalen(QPainter& painter, const Blatt& blatt, double pxJeMm)
+{
+    Maler(painter, blatt, pxJeMm).malen();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Curve names beside their curves, inside the section and clear of other
+// texts, the axes and the curves.
+
+#include "worksheet/Blatt.h"
+
+#include <string>
+#include <vector>
+
+struct BenannteKurve {
+    std::string name;
+    bool ableitung;
+    Farbe farbe;
+    std::vector<std::vector<Punkt>> stuecke;
+};
+
+// The usual name of the k-th function (from 0): f, g, h, k, p, q, r, s, u, v,
+// w, then f1, g1, ...
+std::string UeblicherName(int k);
+
+// Sets each curve's name where it fits first, from the right end of its
+// pieces; a curve without such a place stays unnamed.
+void NamenSetzen(Blatt& blatt, const std::vector<BenannteKurve>& kurven,
+                 std::vector<Rechteck>& belegt);
