@@ -44,6 +44,15 @@ int printed(const char* text)
     return written;
 }
 
+std::string whyNotWritten(const std::string& output, int error)
+{
+    const std::string link = refusedLink(output);
+    if (link.empty())
+        return germanReason(error);
+    return "die Verknüpfung „" + link +
+        "“ gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben dürfen";
+}
+
 // Arguments come in the terminal's encoding; terms are Windows-1252.
 std::string termText(const std::string& argument)
 {
@@ -108,7 +117,8 @@ int main(int argc, char** argv)
         return nothingWritten;
     }
     if (!writeFileAtomically(request.output, picture.bytes)) {
-        complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
+        complain("„" + request.output +
+                 "“ ist nicht schreibbar: " + whyNotWritten(request.output, errno));
         return nothingWritten;
     }
     if (!FehlerText.empty()) {

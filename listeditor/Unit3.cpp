@@ -144,8 +144,15 @@ void TForm3::BSpeichernClick()
     // The preset is folder and name of LetzteDatei, or its name alone.
     const QString gewaehlt = chooseFileToSave(this, LetzteDatei);
     if (!gewaehlt.isEmpty() &&
-        !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
-        throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
+        !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText()))) {
+        std::string text = dateiFehler(gewaehlt, " kann nicht erstellt werden");
+        const std::string verknuepfung = refusedLink(dateiPfad(gewaehlt));
+        if (!verknuepfung.empty())
+            text += "\rDie Verkn\xFCpfung " + toCp1252(dateiName(verknuepfung)) +
+                " geh\xF6rt einem anderen Benutzer und liegt in einem Ordner, in den alle "
+                "schreiben d\xFCrfen.";
+        throw PlatformError(text);
+    }
     LetzteDatei = dateiName(
         LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
 }

@@ -23,9 +23,15 @@ FileContent readFile(const std::string& path);
 // them on disk and renames it over the path. A new file gets the permissions
 // the umask allows, a replaced one keeps its own; a file that is not regular
 // or that we may not write is not replaced. A symbolic link is followed to
-// its file, which is replaced; a dangling one is an error. On failure the old file stays
-// whole, nothing is left behind, the result is false and errno says why.
+// its file, which is replaced; a dangling one is an error, and so is another
+// user's link in a sticky folder that all may write, such as /tmp (EACCES,
+// see refusedLink). On failure the old file stays whole, nothing is left
+// behind, the result is false and errno says why.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// The link on the path that writeFileAtomically does not follow because
+// another user planted it where all may write; empty when there is none.
+std::string refusedLink(const std::string& path);
 
 // Removes the temporary files that writeFileAtomically leaves for the path
 // when the process is killed while it writes: regular files of ours named

@@ -29,12 +29,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -485,6 +488,52 @@ TEST_F(Listeneditor, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing)
     EXPECT_EQ(form3->MemoText(), "x\ny");
     EXPECT_EQ(form1.Zeilen, Liste{"x"});
     EXPECT_TRUE(form3->isVisible());
+}
+
+// Another user's link in a folder such as /tmp must not lead the list over
+// a file of ours.
+TEST_F(Listeneditor, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root";
+    constexpr uid_t nobody = 65534;
+    // The other user must reach the shared folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    const QString gemeinsam = pfad("tmp");
+    ASSERT_TRUE(QDir().mkdir(gemeinsam));
+    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam).constData(), 01777), 0);
+    const QString arbeit = pfad("arbeit.txt");
+    dateiSchreiben(arbeit, "meine Arbeit");
+    const QString datei = pfad("tmp/liste.txt");
+    // Planted by a process of the other user.
+    const pid_t anderer = ::fork();
+    if (anderer == 0) {
+        const bool gelegt = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
+            ::setuid(nobody) == 0 &&
+            ::symlink(QFile::encodeName(arbeit).constData(),
+                      QFile::encodeName(datei).constData()) == 0;
+        ::_exit(gelegt ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(anderer, &status, 0), anderer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    oeffnen({"x^2"});
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+        EXPECT_TRUE(antwort.Gesehen);
+    }
+    EXPECT_EQ(fehler,
+              std::vector<std::string>{"Datei " + datei.toStdString() +
+                                       " kann nicht erstellt werden\rDie Verkn\xFCpfung " +
+                                       datei.toStdString() +
+                                       " geh\xF6rt einem anderen Benutzer und liegt in "
+                                       "einem Ordner, in den alle schreiben d\xFCrfen."});
+    EXPECT_EQ(dateiInhalt(arbeit), "meine Arbeit");
+    EXPECT_EQ(QFile::symLinkTarget(datei), arbeit);
+    EXPECT_EQ(QDir(gemeinsam).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"liste.txt"});
 }
 
 TEST_F(Listeneditor, AFileThatCannotBeReadShowsTheErrorAndChangesNothing)
