@@ -161,12 +161,12 @@ void TForm3::BEinlesenClick()
 {
     const QString gewaehlt = chooseFileToOpen(this, LetzteDatei);
     if (!gewaehlt.isEmpty()) {
-        const FileContent datei = readFile(dateiPfad(gewaehlt));
-        if (datei.status != FileStatus::Ok)
+        const FileContent datei = readFile(dateiPfad(gewaehlt), MaxEinleseBytes);
+        if (datei.status != FileStatus::Ok && datei.status != FileStatus::TooLarge)
             throw PlatformError(dateiFehler(gewaehlt,
                                             " kann nicht ge\xF6"
                                             "ffnet werden"));
-        if (!PasstInMemo(datei.bytes))
+        if (datei.status == FileStatus::TooLarge || !PasstInMemo(datei.bytes))
             throw PlatformError(dateiFehler(gewaehlt, " ist zu gro\xDF"));
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }

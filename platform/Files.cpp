@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -175,7 +176,7 @@ Resolved resolveLinks(const std::string& path)
 
 } // namespace
 
-FileContent readFile(const std::string& path)
+FileContent readFile(const std::string& path, std::size_t maxBytes)
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
@@ -192,6 +193,10 @@ FileContent readFile(const std::string& path)
         ::close(fd);
         return {FileStatus::NotRegular, {}};
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return {FileStatus::TooLarge, {}};
+    }
     FileContent content{FileStatus::Ok, {}};
     content.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -206,6 +211,10 @@ FileContent readFile(const std::string& path)
         if (n == 0)
             break;
         content.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (content.bytes.size() > maxBytes) {
+            content = {FileStatus::TooLarge, {}};
+            break;
+        }
     }
     ::close(fd);
     return content;

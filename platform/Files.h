@@ -2,6 +2,7 @@
 // Whole files as bytes, without Qt: reading a regular file, and replacing a
 // file as a whole or not at all. Paths are bytes as the file system holds them.
 
+#include <cstddef>
 #include <string>
 
 enum class FileStatus {
@@ -9,6 +10,7 @@ enum class FileStatus {
     Missing,    // nothing at the path
     NotRegular, // a folder, a FIFO, a device
     Unreadable, // there, but opening or reading failed
+    TooLarge,   // more bytes than the reader takes; not read
 };
 
 struct FileContent {
@@ -16,8 +18,13 @@ struct FileContent {
     std::string bytes;
 };
 
-// Never blocks on a FIFO or a device: only regular files are opened.
-FileContent readFile(const std::string& path);
+// The program reads lists of terms and such: far less than this.
+inline constexpr std::size_t readLimit = 64 * 1024 * 1024;
+
+// Never blocks on a FIFO or a device: only regular files are opened. A file
+// of more than maxBytes is TooLarge, told by its size before reading, or
+// after maxBytes + 1 bytes when it grows or tells no size (as in /proc).
+FileContent readFile(const std::string& path, std::size_t maxBytes = readLimit);
 
 // Writes the bytes to a temporary file "path.XXXXXX" beside the path, puts
 // them on disk and renames it over the path. A new file gets the permissions

@@ -53,6 +53,14 @@ void dateiSchreiben(const QString& Pfad, const std::string& Bytes)
     datei << Bytes;
 }
 
+// The most memory the process has held so far.
+long spitzeKiB()
+{
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
+}
+
 } // namespace
 
 class Listeneditor : public testing::Test {
@@ -578,6 +586,7 @@ TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
         const char* name;
         std::string bytes;
         bool zuGross;
+        qint64 duenn = 0; // a sparse file of this size instead of the bytes
     };
     // Lines of the given length ended by LF, cut at the given size.
     const auto zeilen = [](std::size_t Bytes, std::size_t Laenge) {
@@ -592,10 +601,16 @@ TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
         {"a line at the line limit", zeilen(MaxEinleseZeile, MaxEinleseZeile), false},
         {"one byte beyond the line limit", zeilen(MaxEinleseZeile + 1, MaxEinleseZeile + 1), true},
         {"50 MB", zeilen(50'000'000, 20), true},
+        {"2 GB", "", true, qint64(2) << 30},
+        {"1 TB", "", true, qint64(1) << 40},
     };
     const QString datei = pfad("gross.txt");
     for (const auto& c : cases) {
         dateiSchreiben(datei, c.bytes);
+        if (c.duenn) {
+            ASSERT_TRUE(QFile::resize(datei, c.duenn));
+        }
+        const long spitzeVorher = spitzeKiB();
         fehler.clear();
         LetzteDatei = pfad("frueher.txt");
         oeffnen({"x"});
@@ -609,6 +624,8 @@ TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
                 << c.name;
             EXPECT_EQ(form3->MemoText(), "x\n") << c.name;
             EXPECT_EQ(LetzteDatei, pfad("frueher.txt")) << c.name;
+            // Told by its size, not read.
+            EXPECT_LT(spitzeKiB() - spitzeVorher, 100'000) << c.name;
         } else {
             EXPECT_TRUE(fehler.empty()) << c.name;
             EXPECT_EQ(form3->MemoText().size(), c.bytes.size()) << c.name;

@@ -148,6 +148,34 @@ TEST_F(Files, ReadsALargeFileWhole)
     EXPECT_EQ(content.bytes, large);
 }
 
+TEST_F(Files, AFileBeyondTheLimitIsNotRead)
+{
+    put(folder / "at-limit", std::string(100, 'x'));
+    put(folder / "beyond-limit", std::string(101, 'x'));
+    // Sparse: a terabyte that takes no room on the disk.
+    put(folder / "terabyte", "");
+    fs::resize_file(folder / "terabyte", std::uintmax_t(1) << 40);
+    struct Case {
+        fs::path path;
+        std::size_t limit;
+        FileStatus status;
+    };
+    const Case cases[] = {
+        {folder / "at-limit", 100, FileStatus::Ok},
+        {folder / "beyond-limit", 100, FileStatus::TooLarge},
+        {folder / "terabyte", 100, FileStatus::TooLarge},
+        {folder / "terabyte", readLimit, FileStatus::TooLarge},
+        // Tells a size of 0 and holds more.
+        {"/proc/self/maps", 100, FileStatus::TooLarge},
+    };
+    for (const auto& c : cases) {
+        const FileContent content = readFile(c.path.string(), c.limit);
+        EXPECT_EQ(content.status, c.status) << c.path << " " << c.limit;
+        EXPECT_EQ(content.bytes.size(), c.status == FileStatus::Ok ? c.limit : 0) << c.path;
+    }
+    EXPECT_EQ(readFile((folder / "terabyte").string()).status, FileStatus::TooLarge);
+}
+
 TEST_F(Files, NewFileGetsWhatTheUmaskAllows)
 {
     struct Case {
