@@ -112,11 +112,17 @@ void TForm3::FormCreate()
 
 void TForm3::Listebearbeiten1Click()
 {
+    // A pasted term may make the list larger than the memo shows without
+    // freezing; part of it in the memo would lose the rest on "OK".
+    const std::string Text = MemoTextAusListe(Form1.Funktionsliste());
+    if (!PasstInMemo(Text))
+        throw PlatformError("Die Liste ist zu gro\xDF f\xFCr den Listeneditor (" + GrenzenText() +
+                            ").");
     show();
     raise();
     activateWindow();
     Memo1->clear();
-    MemoTextSetzen(MemoTextAusListe(Form1.Funktionsliste()));
+    MemoTextSetzen(Text);
 }
 
 void TForm3::BOkClick()

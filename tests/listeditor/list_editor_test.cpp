@@ -190,6 +190,44 @@ TEST_F(Listeneditor, OpeningShowsTheListLineByLineAndReplacesTheOldText)
     EXPECT_EQ(form3->Memo1->toPlainText(), QString::fromUtf8("Gau\u00DF\n"));
 }
 
+// A list the memo could not show without freezing (a pasted term of 10 MB)
+// is not opened, so that "OK" cannot lose the part that would be missing.
+TEST_F(Listeneditor, OpeningAListBeyondTheLimitsSaysSoAndShowsNothing)
+{
+    const std::string zuGross = "Die Liste ist zu gro\xDF f\xFCr den Listeneditor (h\xF6"
+                                "chstens 768 KiB, eine Zeile h\xF6"
+                                "chstens 32 KiB).";
+    struct Case {
+        const char* name;
+        Liste zeilen;
+        bool zuGross;
+    };
+    const Case cases[] = {
+        {"a line at the line limit", {"x^2", std::string(MaxEinleseZeile, 'x')}, false},
+        {"a line one byte longer", {"x^2", std::string(MaxEinleseZeile + 1, 'x')}, true},
+        {"a line of 10 MB", {std::string(10'000'000, 'x')}, true},
+        {"more lines than the size limit", Liste(MaxEinleseBytes / 4 + 1, "x^2"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form3->hide();
+        form3->Memo1->setPlainText(QStringLiteral("vorher"));
+        fehler.clear();
+        form1.Zeilen = c.zeilen;
+        runCommand([this] { form3->Listebearbeiten1Click(); });
+        if (c.zuGross) {
+            EXPECT_EQ(fehler, std::vector<std::string>{zuGross});
+            EXPECT_FALSE(form3->isVisible());
+            EXPECT_EQ(form3->MemoText(), "vorher");
+        } else {
+            EXPECT_TRUE(fehler.empty());
+            EXPECT_TRUE(form3->isVisible());
+            EXPECT_EQ(form3->MemoText().size(), 4 + MaxEinleseZeile + 1);
+        }
+        EXPECT_EQ(form1.Zeilen, c.zeilen);
+    }
+}
+
 TEST_F(Listeneditor, OkWritesTheNonBlankLinesBackAndHides)
 {
     struct Case {
