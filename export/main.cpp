@@ -16,8 +16,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -34,10 +36,13 @@ void complain(std::string text)
     std::fprintf(stderr, "schaubild-export: %s\n", text.c_str());
 }
 
+// A reader that has gone before the end, as in "--help | head -1", had what
+// it wanted: no failure, and no death by SIGPIPE.
 int printed(const char* text)
 {
+    std::signal(SIGPIPE, SIG_IGN);
     std::fputs(text, stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && errno != EPIPE) {
         complain("die Standardausgabe ist nicht schreibbar: " + germanReason(errno));
         return nothingWritten;
     }
@@ -47,10 +52,15 @@ int printed(const char* text)
 std::string whyNotWritten(const std::string& output, int error)
 {
     const std::string link = refusedLink(output);
-    if (link.empty())
-        return germanReason(error);
-    return "die Verknüpfung „" + link +
-        "“ gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben dürfen";
+    if (!link.empty())
+        return "die Verknüpfung „" + link +
+            "“ gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben "
+            "dürfen";
+    // A device or a FIFO is never replaced.
+    struct stat target { };
+    if (error == EINVAL && ::stat(output.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        return "keine gewöhnliche Datei";
+    return germanReason(error);
 }
 
 // Arguments come in the terminal's encoding; terms are Windows-1252.

@@ -31,6 +31,9 @@ bool withoutDisplay(const std::string& entry)
 [[noreturn]] void becomeProgram(const RunSettings& settings, int in, int out, int err,
                                 char* const* argv, char* const* envp)
 {
+    // As from a shell, whatever this test process ignores.
+    if (::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+        ::_exit(127);
     if (::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err, STDERR_FILENO) < 0 || ::chdir(settings.folder.c_str()) != 0)
         ::_exit(127);
@@ -60,7 +63,18 @@ RunOutcome runExport(const std::vector<std::string>& arguments, const RunSetting
         in = ends[0];
         writeEnd = ends[1];
     }
-    const int out = ::open((streams / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    int out = ::open((streams / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (settings.standardOutput == StandardOutput::DiskFull) {
+        ::close(out);
+        out = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    } else if (settings.standardOutput == StandardOutput::ReaderGone) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        ::close(ends[0]);
+        ::close(out);
+        out = ends[1];
+    }
     const int err = ::open((streams / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (in < 0 || out < 0 || err < 0)
         throw std::runtime_error("cannot open the program's standard streams");

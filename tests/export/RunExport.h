@@ -8,6 +8,13 @@
 #include <sys/resource.h>
 #include <vector>
 
+// Where standard output goes besides a file that is kept.
+enum class StandardOutput {
+    Kept,
+    ReaderGone, // a pipe whose reader has ended, as in "| true"
+    DiskFull,   // /dev/full
+};
+
 struct RunSettings {
     // The working folder; relative paths in the arguments start here.
     std::string folder = {};
@@ -19,6 +26,7 @@ struct RunSettings {
     // end from a thread of its own while the program runs; the pipe closes
     // when it returns.
     std::function<void(int fd)> writeStandardInput = {};
+    StandardOutput standardOutput = StandardOutput::Kept;
     // RLIM_INFINITY: no limit on the size of the files written.
     rlim_t fileSizeLimit = RLIM_INFINITY;
     // Runs as the user nobody when the test runs as root, so that permission

@@ -117,6 +117,24 @@ TEST(AtomicWrite, OutputThatIsAFolder)
     EXPECT_EQ(names(folder / "bild.svg"), std::vector<std::string>{"drin"});
 }
 
+// A device or a FIFO under a picture's name is never replaced, nor opened.
+TEST(AtomicWrite, OutputThatIsNoRegularFile)
+{
+    TestFolder folder;
+    fs::create_symlink("/dev/null", folder / "geraet.png");
+    ASSERT_EQ(::mkfifo((folder / "fifo.svg").c_str(), 0600), 0);
+    for (const char* output : {"geraet.png", "fifo.svg"}) {
+        SCOPED_TRACE(output);
+        const RunOutcome outcome = runExport({"x^2", "-o", output}, {.folder = folder.path()});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.standardError,
+                  "schaubild-export: „" + std::string(output) +
+                      "“ ist nicht schreibbar: keine gewöhnliche Datei\n");
+    }
+    EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"fifo.svg", "geraet.png"}));
+    EXPECT_EQ(fs::read_symlink(folder / "geraet.png"), "/dev/null");
+}
+
 // The limit is smaller than every picture, also one with a term error.
 TEST(AtomicWrite, FullFileSizeLimit)
 {
