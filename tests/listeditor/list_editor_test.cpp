@@ -551,13 +551,14 @@ TEST_F(Listeneditor, AnotherUsersLinkInASharedFolderIsNotFollowed)
     const QString arbeit = pfad("arbeit.txt");
     dateiSchreiben(arbeit, "meine Arbeit");
     const QString datei = pfad("tmp/liste.txt");
-    // Planted by a process of the other user.
+    // Planted by a process of the other user; nothing but system calls
+    // between fork and exit.
+    const QByteArray ziel = QFile::encodeName(arbeit);
+    const QByteArray verknuepfung = QFile::encodeName(datei);
     const pid_t anderer = ::fork();
     if (anderer == 0) {
         const bool gelegt = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
-            ::setuid(nobody) == 0 &&
-            ::symlink(QFile::encodeName(arbeit).constData(),
-                      QFile::encodeName(datei).constData()) == 0;
+            ::setuid(nobody) == 0 && ::symlink(ziel.constData(), verknuepfung.constData()) == 0;
         ::_exit(gelegt ? 0 : 1);
     }
     int status = 0;
