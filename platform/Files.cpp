@@ -222,6 +222,11 @@ FileContent readFile(const std::string& path, std::size_t maxBytes)
 
 bool writeFileAtomically(const std::string& linkOrPath, const std::string& bytes)
 {
+    // A name ending in "/" is a folder's, as open(2) has it.
+    if (linkOrPath.ends_with('/')) {
+        errno = EISDIR;
+        return false;
+    }
     // Through a symbolic link to its file: the link stays as it is.
     const std::string path = resolveLinks(linkOrPath).path;
     if (path.empty())

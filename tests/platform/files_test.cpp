@@ -351,6 +351,8 @@ TEST_F(Files, RefusedWriteLeavesEverythingAsItWas)
         folder / "device",
         folder / "file" / "below",
         folder / "missing" / "below",
+        // A folder's name, though a file is there.
+        (folder / "file").string() + "/",
     };
     const std::vector<std::string> before = entries();
     for (const auto& path : refused)
