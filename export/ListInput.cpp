@@ -1,20 +1,25 @@
 #include "export/ListInput.h"
 
+#include "listeditor/EinleseGrenzen.h"
 #include "main/ListenDatei.h"
 #include "platform/Files.h"
 #include "platform/SystemReason.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
 namespace {
 
-// False with errno set when reading fails.
+// Ends at the list editor's size limit; reads one byte beyond it, so that
+// the caller sees that there was more. False with errno set when reading
+// fails.
 bool readStandardInput(std::string& bytes)
 {
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    while (bytes.size() <= MaxEinleseBytes) {
+        const std::size_t wanted = std::min(sizeof buffer, MaxEinleseBytes + 1 - bytes.size());
+        const ssize_t n = ::read(STDIN_FILENO, buffer, wanted);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -23,6 +28,23 @@ bool readStandardInput(std::string& bytes)
             return true;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
+    return true;
+}
+
+// The list editor's limits: a list beyond them would take the window minutes
+// to show, and its lines are too long to be terms.
+std::string tooLarge(const std::string& name)
+{
+    return name + "ist zu groß für eine Liste (höchstens " +
+        std::to_string(MaxEinleseBytes / 1024) + " KiB, eine Zeile höchstens " +
+        std::to_string(MaxEinleseZeile / 1024) + " KiB)";
+}
+
+ListInput listFrom(const std::string& bytes, const std::string& name)
+{
+    if (!PasstInMemo(bytes))
+        return {{}, tooLarge(name)};
+    return {ListeAusBytes(bytes), {}};
 }
 
 } // namespace
@@ -33,18 +55,19 @@ ListInput readListInput(const std::string& path)
         std::string bytes;
         if (!readStandardInput(bytes))
             return {{}, "die Standardeingabe ist nicht lesbar: " + germanReason(errno)};
-        return {ListeAusBytes(bytes), {}};
+        return listFrom(bytes, "die Standardeingabe ");
     }
     errno = 0;
-    const FileContent content = readFile(path);
+    const FileContent content = readFile(path, MaxEinleseBytes);
     const int error = errno;
     const std::string name = "die Liste „" + path + "“ ";
     switch (content.status) {
-    case FileStatus::Ok: return {ListeAusBytes(content.bytes), {}};
+    case FileStatus::Ok: return listFrom(content.bytes, name);
     case FileStatus::Missing: return {{}, name + "gibt es nicht"};
     // Pipes and devices are never opened, so that nothing waits on them.
     case FileStatus::NotRegular:
         return {{}, name + "ist keine gewöhnliche Datei (eine Pipe liest --liste -)"};
+    case FileStatus::TooLarge: return {{}, tooLarge(name)};
     case FileStatus::Unreadable: break;
     }
     return {{}, name + "ist nicht lesbar" + (error ? ": " + germanReason(error) : std::string())};

@@ -12,5 +12,6 @@ struct ListInput {
     std::string error;
 };
 
-// "-" reads standard input to its end.
+// "-" reads standard input to its end. A list beyond the list editor's
+// limits is an error; standard input is read no further than that.
 ListInput readListInput(const std::string& path);

@@ -18,9 +18,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -37,14 +39,31 @@ void complain(std::string text)
     std::fprintf(stderr, "schaubild-export: %s\n", text.c_str());
 }
 
+// A reader that has gone before the end, as in "--help | head -1", had what
+// it wanted: no failure, and no death by SIGPIPE.
 int printed(const char* text)
 {
+    std::signal(SIGPIPE, SIG_IGN);
     std::fputs(text, stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && errno != EPIPE) {
         complain("die Standardausgabe ist nicht schreibbar: " + germanReason(errno));
         return nothingWritten;
     }
     return written;
+}
+
+std::string whyNotWritten(const std::string& output, int error)
+{
+    const std::string link = refusedLink(output);
+    if (!link.empty())
+        return "die Verknüpfung „" + link +
+            "“ gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben "
+            "dürfen";
+    // A device or a FIFO is never replaced.
+    struct stat target { };
+    if (error == EINVAL && ::stat(output.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        return "keine gewöhnliche Datei";
+    return germanReason(error);
 }
 
 // Arguments come in the terminal's encoding; terms are Windows-1252.
@@ -169,7 +188,8 @@ int main(int argc, char** argv)
         return nothingWritten;
     }
     if (!writeFileAtomically(request.output, picture.bytes)) {
-        complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
+        complain("„" + request.output +
+                 "“ ist nicht schreibbar: " + whyNotWritten(request.output, errno));
         return nothingWritten;
     }
     if (!picture.termError.empty()) {

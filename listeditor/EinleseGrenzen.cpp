@@ -12,3 +12,11 @@ bool PasstInMemo(const std::string& Bytes)
     }
     return true;
 }
+
+std::string GrenzenText()
+{
+    const std::string hoechstens = "h\xF6"
+                                   "chstens ";
+    return hoechstens + std::to_string(MaxEinleseBytes / 1024) + " KiB, eine Zeile " + hoechstens +
+        std::to_string(MaxEinleseZeile / 1024) + " KiB";
+}

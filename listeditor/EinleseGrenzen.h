@@ -15,3 +15,7 @@ inline constexpr std::size_t MaxEinleseZeile = 32 * 1024;
 // True when the file's bytes stay within both limits. Lines end at CR LF, at a
 // CR alone and at an LF alone, as in the memo.
 bool PasstInMemo(const std::string& Bytes);
+
+// The limits for messages, Windows-1252: "höchstens 768 KiB, eine Zeile
+// höchstens 32 KiB".
+std::string GrenzenText();

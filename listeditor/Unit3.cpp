@@ -117,11 +117,17 @@ void TForm3::FormCreate()
 
 void TForm3::Listebearbeiten1Click()
 {
+    // A pasted term may make the list larger than the memo shows without
+    // freezing; part of it in the memo would lose the rest on "OK".
+    const std::string Text = MemoTextAusListe(Form1.Funktionsliste());
+    if (!PasstInMemo(Text))
+        throw PlatformError("Die Liste ist zu gro\xDF f\xFCr den Listeneditor (" + GrenzenText() +
+                            ").");
     show();
     raise();
     activateWindow();
     Memo1->clear();
-    MemoTextSetzen(MemoTextAusListe(Form1.Funktionsliste()));
+    MemoTextSetzen(Text);
 }
 
 void TForm3::BOkClick()
@@ -149,8 +155,15 @@ void TForm3::BSpeichernClick()
     // The preset is folder and name of LetzteDatei, or its name alone.
     const QString gewaehlt = chooseFileToSave(this, LetzteDatei, fruehereListen(FruehereListen));
     if (!gewaehlt.isEmpty() &&
-        !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText())))
-        throw PlatformError(dateiFehler(gewaehlt, " kann nicht erstellt werden"));
+        !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText()))) {
+        std::string text = dateiFehler(gewaehlt, " kann nicht erstellt werden");
+        const std::string verknuepfung = refusedLink(dateiPfad(gewaehlt));
+        if (!verknuepfung.empty())
+            text += "\rDie Verkn\xFCpfung " + toCp1252(dateiName(verknuepfung)) +
+                " geh\xF6rt einem anderen Benutzer und liegt in einem Ordner, in den alle "
+                "schreiben d\xFCrfen.";
+        throw PlatformError(text);
+    }
     LetzteDatei = dateiName(
         LetzteDateiNach(dateiPfad(LetzteDatei), !gewaehlt.isEmpty(), dateiPfad(gewaehlt)));
 }
@@ -159,12 +172,12 @@ void TForm3::BEinlesenClick()
 {
     const QString gewaehlt = chooseFileToOpen(this, LetzteDatei, fruehereListen(FruehereListen));
     if (!gewaehlt.isEmpty()) {
-        const FileContent datei = readFile(dateiPfad(gewaehlt));
-        if (datei.status != FileStatus::Ok)
+        const FileContent datei = readFile(dateiPfad(gewaehlt), MaxEinleseBytes);
+        if (datei.status != FileStatus::Ok && datei.status != FileStatus::TooLarge)
             throw PlatformError(dateiFehler(gewaehlt,
                                             " kann nicht ge\xF6"
                                             "ffnet werden"));
-        if (!PasstInMemo(datei.bytes))
+        if (datei.status == FileStatus::TooLarge || !PasstInMemo(datei.bytes))
             throw PlatformError(dateiFehler(gewaehlt, " ist zu gro\xDF"));
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }

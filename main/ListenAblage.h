@@ -27,6 +27,8 @@ public:
 
     // The list of the list file: the user's.
     Liste Laden();
+    // Why Laden left a list file alone, for the user; empty when it did not.
+    const std::string& LadeHinweis() const { return speicher_.Hinweis(); }
 
     // The list as it stands after a change. A replacement first keeps the
     // user's list that is on disk (not when that is empty or what replaces

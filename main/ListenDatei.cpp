@@ -1,7 +1,7 @@
 #include "main/ListenDatei.h"
 
+#include "listeditor/EinleseGrenzen.h"
 #include "platform/Cp1252Text.h"
-#include "platform/Files.h"
 #include "platform/TextLines.h"
 
 #include <cerrno>
@@ -67,10 +67,9 @@ Liste ListenSpeicher::Laden()
 {
     // Saving may have gone to either file, so the one written last holds the
     // list the user saw last.
-    const FileContent inhaltNeben = neben_.Fremd ? FileContent{} : readFile(neben_.Pfad);
-    const FileContent inhaltBenutzer = readFile(benutzer_.Pfad);
-    neben_.Gesperrt = inhaltNeben.status == FileStatus::Unreadable;
-    benutzer_.Gesperrt = inhaltBenutzer.status == FileStatus::Unreadable;
+    hinweis_.clear();
+    const FileContent inhaltNeben = neben_.Fremd ? FileContent{} : lesen(neben_);
+    const FileContent inhaltBenutzer = lesen(benutzer_);
 
     const FileContent* gelesen = nullptr;
     if (inhaltNeben.status == FileStatus::Ok)
@@ -81,6 +80,31 @@ Liste ListenSpeicher::Laden()
 
     gespeichert_ = gelesen ? gelesen->bytes : std::string();
     return gelesen ? ListeAusBytes(gelesen->bytes) : Liste{};
+}
+
+FileContent ListenSpeicher::lesen(Datei& Ort)
+{
+    std::string warum;
+    FileContent inhalt;
+    if (!refusedLink(Ort.Pfad).empty()) {
+        warum = " ist eine Verkn\xFCpfung eines anderen Benutzers in einem Ordner, in den alle "
+                "schreiben d\xFCrfen";
+    } else {
+        // Larger lists would freeze the list editor, and their lines could
+        // never be drawn.
+        inhalt = readFile(Ort.Pfad, MaxEinleseBytes);
+        if (inhalt.status == FileStatus::TooLarge ||
+            (inhalt.status == FileStatus::Ok && !PasstInMemo(inhalt.bytes)))
+            warum = " ist zu gro\xDF f\xFCr eine Liste (" + GrenzenText() + ")";
+    }
+    Ort.Gesperrt = !warum.empty() || inhalt.status == FileStatus::Unreadable;
+    if (warum.empty())
+        return inhalt;
+    if (!hinweis_.empty())
+        hinweis_ += "\r";
+    hinweis_ += "Die Listendatei " + textFileAsCp1252(Ort.Pfad) + warum +
+        ". Schaubild liest sie nicht und \xE4ndert sie nicht.";
+    return {};
 }
 
 std::optional<SchreibFehler> ListenSpeicher::Speichern(const Liste& Zeilen)

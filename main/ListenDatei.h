@@ -6,10 +6,12 @@
 // program, a full disk), in the user's configuration folder instead. A program
 // under /usr belongs to the package manager, also for root: its list lives in
 // the user's folder only. A list that cannot be read is empty; a list that
-// cannot be written anywhere is reported, and the files keep what they had.
+// cannot be written anywhere is reported, and the files keep what they had. A
+// file left alone for what it is (too large, another user's link) is told of.
 
 #include "main/Funktionsliste.h"
 #include "main/SchreibFehler.h"
+#include "platform/Files.h"
 
 #include <optional>
 #include <string>
@@ -38,9 +40,14 @@ public:
 
     // The list of whichever of the two files was written last (by their
     // modification times; the file beside the program on a tie). A file that
-    // cannot be read is skipped and never replaced in this run. Empty when
-    // nothing is read.
+    // cannot be read is skipped and never replaced in this run; so is one
+    // too large for the list editor and another user's link in a folder all
+    // may write (see Hinweis). Empty when nothing is read.
     Liste Laden();
+
+    // Why Laden skipped a file, for the user; empty when it did not.
+    // Windows-1252, "\r" between the files.
+    const std::string& Hinweis() const { return hinweis_; }
 
     // Beside the program when that works, otherwise in the user's file; each
     // write replaces the file as a whole or leaves it as it was. Does nothing
@@ -56,7 +63,10 @@ private:
         bool Aufgeraeumt = false; // leftover temporaries removed
     };
 
+    FileContent lesen(Datei& Ort);
+
     Datei neben_;
     Datei benutzer_;
     std::optional<std::string> gespeichert_;
+    std::string hinweis_;
 };

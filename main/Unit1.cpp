@@ -26,6 +26,7 @@
 #include <QMargins>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <ctime>
@@ -55,6 +56,9 @@ TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
     placeWindow(*this, QPoint(318, 163));
     keepOuterSize(*this, QSize(397, 98));
     ListeAnzeigen(Ablage.Laden());
+    // Over the window, once it is there.
+    if (!Ablage.LadeHinweis().empty())
+        QTimer::singleShot(0, this, [Text = Ablage.LadeHinweis()] { ShowMessage(Text); });
     // A message box closed while the main window is hidden behind the graph
     // would otherwise end the run; only this window's closing does.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -1,19 +1,24 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
+#include <cstdint>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr char tempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t tempSuffixLength = 6;
 constexpr time_t staleAfterSeconds = 60;
+// As many links as the kernel follows on one path.
+constexpr int maxLinks = 40;
 
 bool writeAll(int fd, const std::string& bytes)
 {
@@ -83,9 +88,95 @@ bool isTemporaryName(const std::string& name, const std::string& base)
     return true;
 }
 
+std::vector<std::string> componentsOf(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start)
+            parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// A link that someone else planted in a sticky folder all may write, such as
+// /tmp, may point anywhere: the kernel's protected_symlinks rule. Its owner
+// and the folder's owner could have written there anyway, and root anything.
+bool mayFollow(const struct stat& link, const std::string& folder)
+{
+    if (link.st_uid == ::geteuid() || link.st_uid == 0)
+        return true;
+    struct stat holder { };
+    if (::stat(folder.c_str(), &holder) != 0)
+        return false;
+    const bool shared = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
+    return !shared || holder.st_uid == link.st_uid;
+}
+
+struct Resolved {
+    std::string path;        // without links; empty on failure
+    std::string refusedLink; // the link mayFollow refused, as met on the way
+};
+
+// The path with every link on it followed, as realpath does, but stopping at
+// a link that mayFollow refuses (errno EACCES, as the kernel's). The last part
+// need not exist, unless a link names it.
+Resolved resolveLinks(const std::string& path)
+{
+    std::vector<std::string> todo = componentsOf(path);
+    std::reverse(todo.begin(), todo.end());
+    // "" is the root; what is done holds no links, so ".." may be taken by
+    // its text.
+    std::string done = path.starts_with('/') ? "" : ".";
+    int links = 0;
+    bool lastNamedByLink = false;
+    while (!todo.empty()) {
+        const std::string part = std::move(todo.back());
+        todo.pop_back();
+        if (part == "." || (part == ".." && done.empty()))
+            continue;
+        if (part == ".." && done != "." && !done.ends_with("/..")) {
+            done.erase(done.rfind('/'));
+            continue;
+        }
+        const std::string next = done + "/" + part;
+        struct stat info { };
+        if (::lstat(next.c_str(), &info) != 0) {
+            if (errno != ENOENT || !todo.empty() || lastNamedByLink)
+                return {};
+            done = next;
+            continue;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (!mayFollow(info, done.empty() ? "/" : done)) {
+            errno = EACCES;
+            return {{}, next};
+        }
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(next.c_str(), target, sizeof target);
+        if (n < 0)
+            return {};
+        if (++links > maxLinks || n == sizeof target) {
+            errno = n == sizeof target ? ENAMETOOLONG : ELOOP;
+            return {};
+        }
+        lastNamedByLink = lastNamedByLink || todo.empty();
+        if (target[0] == '/')
+            done.clear();
+        const std::vector<std::string> more = componentsOf(std::string(target, std::size_t(n)));
+        todo.insert(todo.end(), more.rbegin(), more.rend());
+    }
+    return {done.empty() ? "/" : done, {}};
+}
+
 } // namespace
 
-FileContent readFile(const std::string& path)
+FileContent readFile(const std::string& path, std::size_t maxBytes)
 {
     struct stat info { };
     if (::stat(path.c_str(), &info) != 0)
@@ -102,6 +193,10 @@ FileContent readFile(const std::string& path)
         ::close(fd);
         return {FileStatus::NotRegular, {}};
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return {FileStatus::TooLarge, {}};
+    }
     FileContent content{FileStatus::Ok, {}};
     content.bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -116,6 +211,10 @@ FileContent readFile(const std::string& path)
         if (n == 0)
             break;
         content.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (content.bytes.size() > maxBytes) {
+            content = {FileStatus::TooLarge, {}};
+            break;
+        }
     }
     ::close(fd);
     return content;
@@ -123,16 +222,16 @@ FileContent readFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& linkOrPath, const std::string& bytes)
 {
-    // Through a symbolic link to its file: the link stays as it is.
-    std::string path = linkOrPath;
-    struct stat old { };
-    if (::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
-        char* resolved = ::realpath(path.c_str(), nullptr);
-        if (!resolved)
-            return false;
-        path = resolved;
-        std::free(resolved);
+    // A name ending in "/" is a folder's, as open(2) has it.
+    if (linkOrPath.ends_with('/')) {
+        errno = EISDIR;
+        return false;
     }
+    // Through a symbolic link to its file: the link stays as it is.
+    const std::string path = resolveLinks(linkOrPath).path;
+    if (path.empty())
+        return false;
+    struct stat old { };
     const bool replacing = ::lstat(path.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
         errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
@@ -163,6 +262,14 @@ bool writeFileAtomically(const std::string& linkOrPath, const std::string& bytes
     }
     syncFolder(folderOf(path));
     return true;
+}
+
+std::string refusedLink(const std::string& path)
+{
+    std::string link = resolveLinks(path).refusedLink;
+    if (link.starts_with("./"))
+        link.erase(0, 2);
+    return link;
 }
 
 void removeStaleTemporaries(const std::string& path)

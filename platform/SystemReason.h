@@ -4,5 +4,6 @@
 
 #include <string>
 
-// The reason for an errno value, such as "keine Berechtigung".
+// The reason for an errno value, such as "keine Berechtigung"; a rare one
+// as "Systemfehler 42".
 std::string germanReason(int error);

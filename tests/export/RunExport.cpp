@@ -1,5 +1,6 @@
 #include "tests/export/RunExport.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -29,6 +31,9 @@ bool withoutDisplay(const std::string& entry)
 [[noreturn]] void becomeProgram(const RunSettings& settings, int in, int out, int err,
                                 char* const* argv, char* const* envp)
 {
+    // As from a shell, whatever this test process ignores.
+    if (::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+        ::_exit(127);
     if (::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err, STDERR_FILENO) < 0 || ::chdir(settings.folder.c_str()) != 0)
         ::_exit(127);
@@ -48,8 +53,28 @@ RunOutcome runExport(const std::vector<std::string>& arguments, const RunSetting
 {
     TestFolder streams;
     writeBytes(streams / "in", settings.standardInput);
-    const int in = ::open((streams / "in").c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = ::open((streams / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    int in = ::open((streams / "in").c_str(), O_RDONLY | O_CLOEXEC);
+    int writeEnd = -1;
+    if (settings.writeStandardInput) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        ::close(in);
+        in = ends[0];
+        writeEnd = ends[1];
+    }
+    int out = ::open((streams / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (settings.standardOutput == StandardOutput::DiskFull) {
+        ::close(out);
+        out = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    } else if (settings.standardOutput == StandardOutput::ReaderGone) {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        ::close(ends[0]);
+        ::close(out);
+        out = ends[1];
+    }
     const int err = ::open((streams / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (in < 0 || out < 0 || err < 0)
         throw std::runtime_error("cannot open the program's standard streams");
@@ -76,8 +101,20 @@ RunOutcome runExport(const std::vector<std::string>& arguments, const RunSetting
     ::close(in);
     ::close(out);
     ::close(err);
+    std::thread writer;
+    // A program that ends before it read everything must not end us.
+    if (writeEnd >= 0 && std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
+        throw std::runtime_error("cannot ignore SIGPIPE");
+    if (writeEnd >= 0)
+        writer = std::thread([&settings, writeEnd] {
+            settings.writeStandardInput(writeEnd);
+            ::close(writeEnd);
+        });
     int wstatus = 0;
-    if (child < 0 || ::waitpid(child, &wstatus, 0) != child)
+    const bool ran = child >= 0 && ::waitpid(child, &wstatus, 0) == child;
+    if (writer.joinable())
+        writer.join();
+    if (!ran)
         throw std::runtime_error("cannot run " SCHAUBILD_EXPORT);
     return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, fileBytes(streams / "out"),
             fileBytes(streams / "err")};

@@ -3,9 +3,17 @@
 // without a display, with what it prints on standard output and standard
 // error and its exit status kept.
 
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
+
+// Where standard output goes besides a file that is kept.
+enum class StandardOutput {
+    Kept,
+    ReaderGone, // a pipe whose reader has ended, as in "| true"
+    DiskFull,   // /dev/full
+};
 
 struct RunSettings {
     // The working folder; relative paths in the arguments start here.
@@ -14,6 +22,11 @@ struct RunSettings {
     // QT_QPA_PLATFORM are taken out, as "NAME=value".
     std::vector<std::string> environment = {};
     std::string standardInput = {};
+    // When set, standard input is a pipe instead, and this writes into its
+    // end from a thread of its own while the program runs; the pipe closes
+    // when it returns.
+    std::function<void(int fd)> writeStandardInput = {};
+    StandardOutput standardOutput = StandardOutput::Kept;
     // RLIM_INFINITY: no limit on the size of the files written.
     rlim_t fileSizeLimit = RLIM_INFINITY;
     // Runs as the user nobody when the test runs as root, so that permission

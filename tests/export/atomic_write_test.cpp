@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +25,62 @@ std::vector<std::string> names(const std::string& folder)
     return found;
 }
 
+constexpr uid_t nobody = 65534;
+
+// Makes the link as a process of the user nobody would, as another user on
+// the machine.
+void linkAsNobody(const std::string& target, const std::string& link)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool made = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
+            ::setuid(nobody) == 0 && ::symlink(target.c_str(), link.c_str()) == 0;
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << link;
+}
+
 } // namespace
+
+// Another user's link in a folder such as /tmp must not lead the picture
+// over a file of ours.
+TEST(AtomicWrite, AnotherUsersLinkInASharedFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root";
+    TestFolder folder;
+    fs::create_directory(folder / "tmp");
+    ASSERT_EQ(::chmod((folder / "tmp").c_str(), 01777), 0);
+    writeBytes(folder / "arbeit.txt", oldBytes);
+    linkAsNobody(folder / "arbeit.txt", folder / "tmp/bild.png");
+
+    const RunOutcome outcome = runExport({"x^2", "-o", "tmp/bild.png"}, {.folder = folder.path()});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.standardError,
+              "schaubild-export: „tmp/bild.png“ ist nicht schreibbar: die Verknüpfung "
+              "„tmp/bild.png“ gehört einem anderen Benutzer und liegt in einem Ordner, in den "
+              "alle schreiben dürfen\n");
+    EXPECT_EQ(fileBytes(folder / "arbeit.txt"), oldBytes);
+    EXPECT_EQ(fs::read_symlink(folder / "tmp/bild.png"), folder / "arbeit.txt");
+    EXPECT_EQ(names(folder / "tmp"), std::vector<std::string>{"bild.png"});
+
+    // Root's link there, and the user's own, lead to their files.
+    writeBytes(folder / "tmp/eigenes.png", oldBytes);
+    ASSERT_EQ(::chown((folder / "tmp/eigenes.png").c_str(), nobody, nobody), 0);
+    fs::create_symlink(folder / "tmp/eigenes.png", folder / "tmp/von-root.png");
+    linkAsNobody(folder / "tmp/eigenes.png", folder / "tmp/von-nobody.png");
+    for (const char* link : {"tmp/von-root.png", "tmp/von-nobody.png"}) {
+        SCOPED_TRACE(link);
+        writeBytes(folder / "tmp/eigenes.png", oldBytes);
+        const RunOutcome followed =
+            runExport({"x^2", "-o", link}, {.folder = folder.path(), .unprivileged = true});
+        EXPECT_EQ(followed.status, 0);
+        EXPECT_EQ(followed.standardError, "");
+        EXPECT_EQ(fileBytes(folder / "tmp/eigenes.png").substr(0, 4), "\x89PNG");
+    }
+}
 
 TEST(AtomicWrite, ReadOnlyFolder)
 {
@@ -57,6 +115,24 @@ TEST(AtomicWrite, OutputThatIsAFolder)
               "Ordner\n");
     EXPECT_EQ(names(folder.path()), std::vector<std::string>{"bild.svg"});
     EXPECT_EQ(names(folder / "bild.svg"), std::vector<std::string>{"drin"});
+}
+
+// A device or a FIFO under a picture's name is never replaced, nor opened.
+TEST(AtomicWrite, OutputThatIsNoRegularFile)
+{
+    TestFolder folder;
+    fs::create_symlink("/dev/null", folder / "geraet.png");
+    ASSERT_EQ(::mkfifo((folder / "fifo.svg").c_str(), 0600), 0);
+    for (const char* output : {"geraet.png", "fifo.svg"}) {
+        SCOPED_TRACE(output);
+        const RunOutcome outcome = runExport({"x^2", "-o", output}, {.folder = folder.path()});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.standardError,
+                  "schaubild-export: „" + std::string(output) +
+                      "“ ist nicht schreibbar: keine gewöhnliche Datei\n");
+    }
+    EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"fifo.svg", "geraet.png"}));
+    EXPECT_EQ(fs::read_symlink(folder / "geraet.png"), "/dev/null");
 }
 
 // The limit is smaller than every picture, also one with a term error.

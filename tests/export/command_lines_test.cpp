@@ -221,6 +221,26 @@ TEST(CommandLines, HelpAndVersionWriteNothing)
         check(c);
 }
 
+// "schaubild-export --help | head -1" is no failure; a full disk is.
+TEST(CommandLines, HelpAndVersionToAnOutputThatEnds)
+{
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        TestFolder folder;
+        const RunOutcome gone = runExport(
+            {option}, {.folder = folder.path(), .standardOutput = StandardOutput::ReaderGone});
+        EXPECT_EQ(gone.status, 0);
+        EXPECT_EQ(gone.standardError, "");
+        const RunOutcome full = runExport(
+            {option}, {.folder = folder.path(), .standardOutput = StandardOutput::DiskFull});
+        EXPECT_EQ(full.status, 2);
+        EXPECT_EQ(full.standardError,
+                  program +
+                      "die Standardausgabe ist nicht schreibbar: kein Platz mehr auf dem "
+                      "Datenträger\n");
+    }
+}
+
 TEST(CommandLines, WrongCallsWriteNothing)
 {
     const std::string lengthRule = ": erlaubt sind Ziffern, „,“ und „/“, am Ende eine Ziffer\n";

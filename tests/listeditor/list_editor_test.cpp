@@ -31,12 +31,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +53,14 @@ void dateiSchreiben(const QString& Pfad, const std::string& Bytes)
 {
     std::ofstream datei(Pfad.toStdString(), std::ios::binary);
     datei << Bytes;
+}
+
+// The most memory the process has held so far.
+long spitzeKiB()
+{
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
 }
 
 } // namespace
@@ -179,6 +190,44 @@ TEST_F(Listeneditor, OpeningShowsTheListLineByLineAndReplacesTheOldText)
     oeffnen({"Gau\xDF"});
     EXPECT_EQ(form3->MemoText(), "Gau\xDF\n");
     EXPECT_EQ(form3->Memo1->toPlainText(), QString::fromUtf8("Gau\u00DF\n"));
+}
+
+// A list the memo could not show without freezing (a pasted term of 10 MB)
+// is not opened, so that "OK" cannot lose the part that would be missing.
+TEST_F(Listeneditor, OpeningAListBeyondTheLimitsSaysSoAndShowsNothing)
+{
+    const std::string zuGross = "Die Liste ist zu gro\xDF f\xFCr den Listeneditor (h\xF6"
+                                "chstens 768 KiB, eine Zeile h\xF6"
+                                "chstens 32 KiB).";
+    struct Case {
+        const char* name;
+        Liste zeilen;
+        bool zuGross;
+    };
+    const Case cases[] = {
+        {"a line at the line limit", {"x^2", std::string(MaxEinleseZeile, 'x')}, false},
+        {"a line one byte longer", {"x^2", std::string(MaxEinleseZeile + 1, 'x')}, true},
+        {"a line of 10 MB", {std::string(10'000'000, 'x')}, true},
+        {"more lines than the size limit", Liste(MaxEinleseBytes / 4 + 1, "x^2"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form3->hide();
+        form3->Memo1->setPlainText(QStringLiteral("vorher"));
+        fehler.clear();
+        form1.Zeilen = c.zeilen;
+        runCommand([this] { form3->Listebearbeiten1Click(); });
+        if (c.zuGross) {
+            EXPECT_EQ(fehler, std::vector<std::string>{zuGross});
+            EXPECT_FALSE(form3->isVisible());
+            EXPECT_EQ(form3->MemoText(), "vorher");
+        } else {
+            EXPECT_TRUE(fehler.empty());
+            EXPECT_TRUE(form3->isVisible());
+            EXPECT_EQ(form3->MemoText().size(), 4 + MaxEinleseZeile + 1);
+        }
+        EXPECT_EQ(form1.Zeilen, c.zeilen);
+    }
 }
 
 TEST_F(Listeneditor, OkWritesTheNonBlankLinesBackAndHides)
@@ -536,6 +585,53 @@ TEST_F(Listeneditor, AFileThatCannotBeWrittenShowsTheErrorAndChangesNothing)
     EXPECT_TRUE(form3->isVisible());
 }
 
+// Another user's link in a folder such as /tmp must not lead the list over
+// a file of ours.
+TEST_F(Listeneditor, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root";
+    constexpr uid_t nobody = 65534;
+    // The other user must reach the shared folder.
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
+    const QString gemeinsam = pfad("tmp");
+    ASSERT_TRUE(QDir().mkdir(gemeinsam));
+    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam).constData(), 01777), 0);
+    const QString arbeit = pfad("arbeit.txt");
+    dateiSchreiben(arbeit, "meine Arbeit");
+    const QString datei = pfad("tmp/liste.txt");
+    // Planted by a process of the other user; nothing but system calls
+    // between fork and exit.
+    const QByteArray ziel = QFile::encodeName(arbeit);
+    const QByteArray verknuepfung = QFile::encodeName(datei);
+    const pid_t anderer = ::fork();
+    if (anderer == 0) {
+        const bool gelegt = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
+            ::setuid(nobody) == 0 && ::symlink(ziel.constData(), verknuepfung.constData()) == 0;
+        ::_exit(gelegt ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(anderer, &status, 0), anderer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    oeffnen({"x^2"});
+    {
+        DialogAntwort antwort(datei);
+        klick(form3->BSpeichern);
+        EXPECT_TRUE(antwort.Gesehen);
+    }
+    EXPECT_EQ(fehler,
+              std::vector<std::string>{"Datei " + datei.toStdString() +
+                                       " kann nicht erstellt werden\rDie Verkn\xFCpfung " +
+                                       datei.toStdString() +
+                                       " geh\xF6rt einem anderen Benutzer und liegt in "
+                                       "einem Ordner, in den alle schreiben d\xFCrfen."});
+    EXPECT_EQ(dateiInhalt(arbeit), "meine Arbeit");
+    EXPECT_EQ(QFile::symLinkTarget(datei), arbeit);
+    EXPECT_EQ(QDir(gemeinsam).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"liste.txt"});
+}
+
 TEST_F(Listeneditor, AFileThatCannotBeReadShowsTheErrorAndChangesNothing)
 {
     const QString fifo = pfad("fifo");
@@ -578,6 +674,7 @@ TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
         const char* name;
         std::string bytes;
         bool zuGross;
+        qint64 duenn = 0; // a sparse file of this size instead of the bytes
     };
     // Lines of the given length ended by LF, cut at the given size.
     const auto zeilen = [](std::size_t Bytes, std::size_t Laenge) {
@@ -592,10 +689,16 @@ TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
         {"a line at the line limit", zeilen(MaxEinleseZeile, MaxEinleseZeile), false},
         {"one byte beyond the line limit", zeilen(MaxEinleseZeile + 1, MaxEinleseZeile + 1), true},
         {"50 MB", zeilen(50'000'000, 20), true},
+        {"2 GB", "", true, qint64(2) << 30},
+        {"1 TB", "", true, qint64(1) << 40},
     };
     const QString datei = pfad("gross.txt");
     for (const auto& c : cases) {
         dateiSchreiben(datei, c.bytes);
+        if (c.duenn) {
+            ASSERT_TRUE(QFile::resize(datei, c.duenn));
+        }
+        const long spitzeVorher = spitzeKiB();
         fehler.clear();
         LetzteDatei = pfad("frueher.txt");
         oeffnen({"x"});
@@ -609,6 +712,8 @@ TEST_F(Listeneditor, AFileTooLargeForTheMemoIsRefusedAndChangesNothing)
                 << c.name;
             EXPECT_EQ(form3->MemoText(), "x\n") << c.name;
             EXPECT_EQ(LetzteDatei, pfad("frueher.txt")) << c.name;
+            // Told by its size, not read.
+            EXPECT_LT(spitzeKiB() - spitzeVorher, 100'000) << c.name;
         } else {
             EXPECT_TRUE(fehler.empty()) << c.name;
             EXPECT_EQ(form3->MemoText().size(), c.bytes.size()) << c.name;

@@ -1,5 +1,7 @@
 #include "main/ListenDatei.h"
 
+#include "listeditor/EinleseGrenzen.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -344,6 +346,90 @@ TEST_F(ListenDateiOrte, FileWithoutReadPermissionIsLeftAsItIs)
     speicher.Speichern({"x^3"});
     fs::permissions(neben(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(bytesVon(neben()), "x^2\r\n");
+    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n");
+}
+
+// A list file beyond the list editor's limits would freeze the editor and
+// could exhaust memory: it is not read, never replaced, and the run says why.
+TEST_F(ListenDateiOrte, FileTooLargeForAListIsLeftAloneAndToldOf)
+{
+    const std::string grenzen =
+        " ist zu gro\xDF f\xFCr eine Liste (h\xF6"
+        "chstens 768 KiB, eine Zeile h\xF6"
+        "chstens 32 KiB). Schaubild liest sie nicht und \xE4ndert sie nicht.";
+    std::string kurzeZeilen;
+    while (kurzeZeilen.size() < MaxEinleseBytes)
+        kurzeZeilen += "x^2\r\n";
+    kurzeZeilen.resize(MaxEinleseBytes);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool zuGross;
+        std::uintmax_t duenn = 0; // a sparse file of this size instead
+    };
+    const Case cases[] = {
+        {"short lines up to the limit", kurzeZeilen, false},
+        {"one byte more", kurzeZeilen + "x", true},
+        {"a line at the line limit", std::string(MaxEinleseZeile, 'x'), false},
+        {"a line one byte longer", std::string(MaxEinleseZeile + 1, 'x'), true},
+        {"a line of 10 MB", std::string(10'000'000, 'x'), true},
+        {"a sparse terabyte", "", true, std::uintmax_t(1) << 40},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        schreibe(neben(), c.bytes);
+        if (c.duenn)
+            fs::resize_file(neben(), c.duenn);
+        alt(neben(), 3600);
+        const auto geschrieben = fs::last_write_time(neben());
+
+        ListenSpeicher speicher(orte);
+        const Liste geladen = speicher.Laden();
+        if (!c.zuGross) {
+            EXPECT_FALSE(geladen.empty()) << c.name;
+            EXPECT_EQ(speicher.Hinweis(), "") << c.name;
+            continue;
+        }
+        EXPECT_EQ(geladen, Liste{}) << c.name;
+        EXPECT_EQ(speicher.Hinweis(), "Die Listendatei " + neben().string() + grenzen) << c.name;
+        speicher.Speichern({"x^3"});
+        EXPECT_EQ(fs::last_write_time(neben()), geschrieben) << c.name;
+        EXPECT_EQ(fs::file_size(neben()), c.duenn ? c.duenn : c.bytes.size()) << c.name;
+        EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n") << c.name;
+    }
+
+    // Both files: each is told of, on a line of its own.
+    SetUp();
+    schreibe(neben(), std::string(MaxEinleseZeile + 1, 'x'));
+    schreibe(benutzer(), std::string(MaxEinleseZeile + 1, 'y'));
+    ListenSpeicher speicher(orte);
+    EXPECT_EQ(speicher.Laden(), Liste{});
+    EXPECT_EQ(speicher.Hinweis(),
+              "Die Listendatei " + neben().string() + grenzen + "\rDie Listendatei " +
+                  benutzer().string() + grenzen);
+}
+
+// Another user's link in a sticky folder all may write, such as /tmp, when
+// the program lives there: neither read nor written through.
+TEST_F(ListenDateiOrte, AnotherUsersLinkAsTheListFileIsLeftAloneAndToldOf)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user needs root";
+    schreibe(wurzel / "arbeit.txt", "meine Arbeit\r\n");
+    fs::permissions(wurzel / "programm", fs::perms::all | fs::perms::sticky_bit);
+    fs::create_symlink(wurzel / "arbeit.txt", neben());
+    ASSERT_EQ(::lchown(neben().c_str(), 65534, 65534), 0);
+
+    ListenSpeicher speicher(orte);
+    EXPECT_EQ(speicher.Laden(), Liste{});
+    EXPECT_EQ(speicher.Hinweis(),
+              "Die Listendatei " + neben().string() +
+                  " ist eine Verkn\xFCpfung eines anderen Benutzers in einem "
+                  "Ordner, in den alle schreiben d\xFCrfen. Schaubild liest "
+                  "sie nicht und \xE4ndert sie nicht.");
+    speicher.Speichern({"x^3"});
+    EXPECT_EQ(bytesVon(wurzel / "arbeit.txt"), "meine Arbeit\r\n");
+    EXPECT_TRUE(fs::is_symlink(neben()));
     EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n");
 }
 

@@ -634,6 +634,30 @@ TEST_F(Fenster, UnwritableProgramFolderLosesNothingAndSaysNothing)
     EXPECT_EQ(form1->Funktionsliste(), (Liste{"x^3", "x"}));
 }
 
+// A list file too large for a list (10 MB on one line froze "Liste ...") is
+// not read and stays as it is; the run starts with an empty list and says why
+// over its window.
+TEST_F(Fenster, ListFileTooLargeForAListIsLeftAloneAndToldOf)
+{
+    const std::string datei = ListenDatei(orte.Programmdatei);
+    schreibeDatei(datei, QByteArray(10'000'000, 'x'));
+    erstellen();
+    zeigen();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !meldungen.empty(); }, 10'000));
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{
+                  "Die Listendatei " + datei +
+                  " ist zu gro\xDF f\xFCr eine Liste (h\xF6"
+                  "chstens 768 KiB, eine Zeile h\xF6"
+                  "chstens 32 KiB). Schaubild liest sie nicht und \xE4ndert sie nicht."});
+    EXPECT_EQ(form1->Funktionsliste(), Liste{});
+    form1->FunktionslisteSetzen({"x^2"});
+    form2.reset();
+    form1.reset();
+    EXPECT_EQ(dateiBytes(datei), QByteArray(10'000'000, 'x'));
+    EXPECT_EQ(dateiBytes(orte.Konfigurationsordner + "/schaubild/schaubild.ini"), "x^2\r\n");
+}
+
 // The list is on disk as soon as it changes, not only when the window closes;
 // a change that leaves the list as it was writes nothing.
 TEST_F(Fenster, EveryChangeOfTheListIsSavedAtOnce)

@@ -159,6 +159,33 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
     EXPECT_TRUE(eintraege(benutzerOrdner()).empty());
 }
 
+// A sparse terabyte as the list file aborted every start: it is not read, the
+// run goes on with an empty list, and the file stays as it was.
+TEST_F(Programm, ATerabyteListFileIsLeftAloneAndTheRunGoesOn)
+{
+    schreibe(liste(), "");
+    fs::resize_file(liste(), std::uintmax_t(1) << 40);
+    const auto geschrieben = fs::last_write_time(liste());
+    starten();
+    // The run's lock is taken right before the list is loaded; an ended run
+    // is left to ende().
+    ASSERT_TRUE(warteBis([&] {
+        siginfo_t info{};
+        return !eintraege(wurzel / "laufzeit").empty() ||
+            (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+             info.si_pid == pid);
+    }));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    const int status = ende();
+    ASSERT_TRUE(WIFEXITED(status))
+        << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(fs::file_size(liste()), std::uintmax_t(1) << 40);
+    EXPECT_EQ(fs::last_write_time(liste()), geschrieben);
+    EXPECT_EQ(eintraege(wurzel / "programm"),
+              (std::vector<std::string>{"schaubild", "schaubild.ini"}));
+}
+
 // A main thread that never returns to the event loop cannot end the run the
 // normal way; the signal still ends it within 5 s, and the list saved after
 // the last command is on disk.

@@ -148,6 +148,34 @@ TEST_F(Files, ReadsALargeFileWhole)
     EXPECT_EQ(content.bytes, large);
 }
 
+TEST_F(Files, AFileBeyondTheLimitIsNotRead)
+{
+    put(folder / "at-limit", std::string(100, 'x'));
+    put(folder / "beyond-limit", std::string(101, 'x'));
+    // Sparse: a terabyte that takes no room on the disk.
+    put(folder / "terabyte", "");
+    fs::resize_file(folder / "terabyte", std::uintmax_t(1) << 40);
+    struct Case {
+        fs::path path;
+        std::size_t limit;
+        FileStatus status;
+    };
+    const Case cases[] = {
+        {folder / "at-limit", 100, FileStatus::Ok},
+        {folder / "beyond-limit", 100, FileStatus::TooLarge},
+        {folder / "terabyte", 100, FileStatus::TooLarge},
+        {folder / "terabyte", readLimit, FileStatus::TooLarge},
+        // Tells a size of 0 and holds more.
+        {"/proc/self/maps", 100, FileStatus::TooLarge},
+    };
+    for (const auto& c : cases) {
+        const FileContent content = readFile(c.path.string(), c.limit);
+        EXPECT_EQ(content.status, c.status) << c.path << " " << c.limit;
+        EXPECT_EQ(content.bytes.size(), c.status == FileStatus::Ok ? c.limit : 0) << c.path;
+    }
+    EXPECT_EQ(readFile((folder / "terabyte").string()).status, FileStatus::TooLarge);
+}
+
 TEST_F(Files, NewFileGetsWhatTheUmaskAllows)
 {
     struct Case {
@@ -195,6 +223,93 @@ TEST_F(Files, WriteThroughALinkReplacesItsFileAndKeepsTheLink)
     EXPECT_TRUE(fs::is_symlink(folder / "dangling"));
 }
 
+// Another user's link in a sticky folder that all may write is not followed,
+// as the kernel's protected_symlinks has it; links elsewhere are.
+TEST_F(Files, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (!runningAsRoot())
+        GTEST_SKIP() << "links and folders of another user need root";
+    constexpr uid_t other = 65534;
+    put(folder / "thesis", "alt\r\n");
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"shared", 01777, 0, other, false},
+        {"shared-own-link", 01777, 0, 0, true},
+        {"shared-folder-owners-link", 01777, other, other, true},
+        {"not-sticky", 0777, 0, other, true},
+        {"sticky-not-all", 01775, 0, other, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path shared = folder / c.name;
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.mode), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        fs::create_symlink(folder / "thesis", shared / "graph");
+        ASSERT_EQ(::lchown((shared / "graph").c_str(), c.linkOwner, c.linkOwner), 0);
+
+        errno = 0;
+        EXPECT_EQ(writeFileAtomically((shared / "graph").string(), "neu\r\n"), c.followed);
+        EXPECT_EQ(bytesOf(folder / "thesis"), c.followed ? "neu\r\n" : "alt\r\n");
+        EXPECT_EQ(refusedLink((shared / "graph").string()),
+                  c.followed ? "" : (shared / "graph").string());
+        if (!c.followed) {
+            EXPECT_EQ(errno, EACCES);
+        }
+        EXPECT_TRUE(fs::is_symlink(shared / "graph"));
+        EXPECT_EQ(fs::directory_iterator(shared)->path().filename(), "graph");
+        put(folder / "thesis", "alt\r\n");
+    }
+
+    // Also on the way to the file, and at the end of a chain of links.
+    const fs::path shared = folder / "shared";
+    fs::create_directory(folder / "mine");
+    fs::create_symlink(folder, shared / "folder");
+    ASSERT_EQ(::lchown((shared / "folder").c_str(), other, other), 0);
+    fs::create_symlink(shared / "graph", folder / "mine" / "chain");
+    const fs::path refused[][2] = {
+        {shared / "folder" / "thesis", shared / "folder"},
+        {folder / "mine" / "chain", shared / "graph"},
+        {folder / "mine" / ".." / "shared" / "graph", shared / "graph"},
+    };
+    for (const auto& [path, link] : refused) {
+        EXPECT_FALSE(writeFileAtomically(path.string(), "neu\r\n")) << path;
+        EXPECT_EQ(refusedLink(path.string()), link.string());
+    }
+    EXPECT_EQ(bytesOf(folder / "thesis"), "alt\r\n");
+}
+
+TEST_F(Files, LinksAreFollowedWhereverTheyPoint)
+{
+    fs::create_directories(folder / "a" / "b");
+    put(folder / "a" / "b" / "list", "alt\r\n");
+    fs::create_symlink("b/list", folder / "a" / "relative");
+    fs::create_symlink("../../a/./relative", folder / "a" / "b" / "up");
+    fs::create_symlink(folder / "a", folder / "absolute");
+    const fs::path paths[] = {
+        folder / "a" / "relative",
+        folder / "a" / "b" / "up",
+        folder / "absolute" / "b" / ".." / "relative",
+        folder / "absolute" / "b" / "up",
+    };
+    for (const auto& path : paths) {
+        ASSERT_TRUE(writeFileAtomically(path.string(), path.string())) << path;
+        EXPECT_EQ(bytesOf(folder / "a" / "b" / "list"), path.string());
+        EXPECT_EQ(refusedLink(path.string()), "");
+    }
+
+    fs::create_symlink("loop", folder / "loop");
+    errno = 0;
+    EXPECT_FALSE(writeFileAtomically((folder / "loop").string(), "x"));
+    EXPECT_EQ(errno, ELOOP);
+}
+
 TEST_F(Files, WritingNothingGivesAnEmptyFile)
 {
     put(folder / "list", "alt\r\n");
@@ -236,6 +351,8 @@ TEST_F(Files, RefusedWriteLeavesEverythingAsItWas)
         folder / "device",
         folder / "file" / "below",
         folder / "missing" / "below",
+        // A folder's name, though a file is there.
+        (folder / "file").string() + "/",
     };
     const std::vector<std::string> before = entries();
     for (const auto& path : refused)
