@@ -1,6 +1,6 @@
 // Reasons of the system for the one-line messages: German, never the C
 // library's English.
-#include "export/SystemReason.h"
+#include "platform/SystemReason.h"
 
 #include <gtest/gtest.h>
 
