@@ -1,6 +1,6 @@
 #include "export/CommandLine.h"
 
-#include "main/UngueltigeLaenge.h"
+#include "contracts/UngueltigeLaenge.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "export/Graph.h"
 
-#include "main/Funktionsliste.h"
+#include "contracts/Funktionsliste.h"
 #include "plot/BildFarbe.h"
 
 std::optional<MainWindowLines> mainWindowShowing(const Liste& given)

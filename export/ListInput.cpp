@@ -1,7 +1,7 @@
 #include "export/ListInput.h"
 
+#include "contracts/ListenDatei.h"
 #include "export/SystemReason.h"
-#include "main/ListenDatei.h"
 #include "platform/Files.h"
 
 #include <cerrno>

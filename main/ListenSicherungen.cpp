@@ -1,6 +1,6 @@
 #include "main/ListenSicherungen.h"
 
-#include "main/ListenDatei.h"
+#include "contracts/ListenDatei.h"
 #include "platform/Files.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // line, CR LF, Windows-1252, named after the local time of keeping, for
 // example "Liste 2026-12-17 08-15-00.txt". The newest 20 stay.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 #include <ctime>
 #include <string>

@@ -1,7 +1,7 @@
 #include "main/Unit1.h"
 
+#include "contracts/UngueltigeLaenge.h"
 #include "evaluator/mathKern.h"
-#include "main/UngueltigeLaenge.h"
 #include "platform/Canvas.h"
 #include "platform/Commands.h"
 #include "platform/Controls.h"

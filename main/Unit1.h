@@ -2,10 +2,10 @@
 // The main window: the term, the unit lengths and the centre, the two check
 // boxes, the menu, and the draw command that every confirmed change ends in.
 
+#include "contracts/Funktionsliste.h"
+#include "contracts/Hauptfenster.h"
 #include "main/Beispiele.h"
-#include "main/Funktionsliste.h"
 #include "main/ListenAblage.h"
-#include "plot/Hauptfenster.h"
 #include "plot/ZeichneSchaubild.h"
 
 #include <QMainWindow>

@@ -2,11 +2,11 @@
 // The graph window: borderless over the whole screen, with the image every
 // screen drawing goes to and the "X" button that brings the main window back.
 
+#include "contracts/Hauptfenster.h"
 #include "platform/Canvas.h"
 #include "platform/StampCanvas.h"
 #include "platform/TImage.h"
 #include "plot/Ausschnitt.h"
-#include "plot/Hauptfenster.h"
 #include "plot/ZeichneSchaubild.h"
 
 #include <QPoint>

@@ -3,8 +3,8 @@
 // the clipboard copy all draw this sequence, each with its own colours, pens
 // and canvas.
 
+#include "contracts/Liste.h"
 #include "platform/Canvas.h"
-#include "plot/Liste.h"
 
 #include <string>
 #include <vector>

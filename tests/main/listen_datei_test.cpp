@@ -1,4 +1,4 @@
-#include "main/ListenDatei.h"
+#include "contracts/ListenDatei.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/ListenDatei.h"
+#include "contracts/ListenDatei.h"
 
 #include "platform/Cp1252Text.h"
 #include "platform/Files.h"

@@ -1,4 +1,4 @@
-#include "plot/BeispielSchritte.h"
+#include "contracts/BeispielSchritte.h"
 
 using Art = BeispielSchritt::Art;
 

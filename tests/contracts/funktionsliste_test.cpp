@@ -1,5 +1,5 @@
+#include "contracts/Funktionsliste.h"
 #include "evaluator/mathKern.h"
-#include "main/Funktionsliste.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // its place and visibility. The main window implements it; tests of the other
 // windows use a small fake. Texts are Windows-1252 bytes.
 
-#include "plot/Liste.h"
-#include "plot/PlotInputs.h"
+#include "contracts/Liste.h"
+#include "contracts/PlotInputs.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // edit fields, the step table and its messages. The window implements it;
 // tests of the steps use a plain fake. Texts are Windows-1252 bytes.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // the other state redraws at once, so the order of the steps decides what is
 // drawn in between.
 
-#include "plot/Hauptfenster.h"
+#include "contracts/Hauptfenster.h"
 
 #include <functional>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 // current term, the tidying before a paint, and the split into lines that the
 // merge and the list file share.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 #include <string>
 

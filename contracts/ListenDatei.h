@@ -9,7 +9,7 @@
 // are swallowed: a list that cannot be read is empty, a list that cannot be
 // written anywhere is lost.
 
-#include "main/Funktionsliste.h"
+#include "contracts/Funktionsliste.h"
 
 #include <optional>
 #include <string>

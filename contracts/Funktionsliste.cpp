@@ -1,4 +1,4 @@
-#include "main/Funktionsliste.h"
+#include "contracts/Funktionsliste.h"
 
 #include "evaluator/mathKern.h"
 #include "platform/TextLines.h"

@@ -1,4 +1,4 @@
-#include "main/UngueltigeLaenge.h"
+#include "contracts/UngueltigeLaenge.h"
 
 #include <gtest/gtest.h>
 
