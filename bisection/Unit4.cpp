@@ -4,12 +4,12 @@
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Lupe.h"
 #include "bisection/Schritte.h"
+#include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/TextLines.h"
-#include "platform/WestonPlacement.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "export/Graph.h"
 #include "export/VectorLayout.h"
-#include "platform/DeviceImage.h"
 #include "platform/PainterCanvas.h"
+#include "raster/DeviceImage.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -5,6 +5,8 @@
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
 #include "listeditor/ReiheDrucken.h"
+#include "placement/OuterSize.h"
+#include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
@@ -13,10 +15,8 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
-#include "platform/WestonPlacement.h"
 
 #include <QFile>
 #include <QFrame>

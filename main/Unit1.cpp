@@ -2,6 +2,9 @@
 
 #include "contracts/UngueltigeLaenge.h"
 #include "evaluator/mathKern.h"
+#include "placement/OuterSize.h"
+#include "placement/PlaceWindow.h"
+#include "placement/WindowManager.h"
 #include "platform/Canvas.h"
 #include "platform/Commands.h"
 #include "platform/Controls.h"
@@ -9,10 +12,7 @@
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
-#include "platform/WestonPlacement.h"
-#include "platform/WindowManager.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 

@@ -1,13 +1,13 @@
 #include "plot/Unit2.h"
 
 #include "evaluator/mathKern.h"
+#include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
-#include "platform/DeviceImage.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/WestonPlacement.h"
 #include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
+#include "raster/DeviceImage.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

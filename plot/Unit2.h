@@ -4,10 +4,10 @@
 
 #include "contracts/Hauptfenster.h"
 #include "platform/Canvas.h"
-#include "platform/StampCanvas.h"
 #include "platform/TImage.h"
 #include "plot/Ausschnitt.h"
 #include "plot/ZeichneSchaubild.h"
+#include "raster/StampCanvas.h"
 
 #include <QPoint>
 #include <QWidget>

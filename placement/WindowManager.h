@@ -17,7 +17,7 @@ void waitUntilViewable(const QWidget& window);
 bool isViewable(const QWidget& window);
 
 // Whether weston's X window manager (Xwayland under weston) manages the
-// windows: it places a window only when it is mapped; see WestonPlacement.h.
+// windows: it places a window only when it is mapped; see PlaceWindow.h.
 bool isWestonWindowManager();
 
 // Whether the window manager has moved the frame of a shown window away from

@@ -1,6 +1,6 @@
 // Filling pixels writes the colour into exactly the pixels asked for, at any
 // start and length, through the caches and past them.
-#include "platform/FillPixels.h"
+#include "raster/FillPixels.h"
 
 #include <vector>
 

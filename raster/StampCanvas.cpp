@@ -1,7 +1,7 @@
-#include "platform/StampCanvas.h"
+#include "raster/StampCanvas.h"
 
-#include "platform/FillPixels.h"
-#include "platform/ThinLine.h"
+#include "raster/FillPixels.h"
+#include "raster/ThinLine.h"
 
 #include <QPainter>
 

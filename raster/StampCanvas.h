@@ -4,9 +4,9 @@
 // image. A list drawn line by line paints its grid and labels once, and of
 // frames with only lines between them stamps only the last.
 
-#include "platform/LineShapes.h"
 #include "platform/PainterCanvas.h"
-#include "platform/ThinLine.h"
+#include "raster/LineShapes.h"
+#include "raster/ThinLine.h"
 
 #include <QImage>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/FillPixels.h"
+#include "raster/FillPixels.h"
 
 #include <algorithm>
 

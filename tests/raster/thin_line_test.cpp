@@ -1,7 +1,7 @@
 // Lines written straight into the image have the pixels the painter canvas
 // gives them, on many random lines of every slope and length.
 #include "platform/PainterCanvas.h"
-#include "platform/ThinLine.h"
+#include "raster/ThinLine.h"
 
 #include <QImage>
 #include <QPainter>

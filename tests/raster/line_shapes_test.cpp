@@ -2,9 +2,9 @@
 // them at whole pixel ratios: many random lines of every slope and length,
 // the short pieces of a curve among them, so that one shape is written at
 // many places.
-#include "platform/DeviceImage.h"
-#include "platform/LineShapes.h"
 #include "platform/PainterCanvas.h"
+#include "raster/DeviceImage.h"
+#include "raster/LineShapes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/LineShapes.h"
+#include "raster/LineShapes.h"
 
 #include "platform/PainterCanvas.h"
 

@@ -7,7 +7,7 @@
 // writes per line instead of Qt's wide-line stroker.
 
 #include "platform/Canvas.h"
-#include "platform/ThinLine.h"
+#include "raster/ThinLine.h"
 
 #include <QRect>
 #include <QTransform>

@@ -4,7 +4,7 @@
 // are rasterised at device resolution.
 
 #include "platform/Canvas.h"
-#include "platform/StampCanvas.h"
+#include "raster/StampCanvas.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
-#include "platform/OuterSize.h"
+#include "placement/OuterSize.h"
 
-#include "platform/WindowManager.h"
+#include "placement/WindowManager.h"
 
 #include <QEvent>
 #include <QMargins>

@@ -1,4 +1,4 @@
-#include "platform/ThinLine.h"
+#include "raster/ThinLine.h"
 
 #include <cstdlib>
 #include <utility>

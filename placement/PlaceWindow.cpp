@@ -1,6 +1,6 @@
-#include "platform/WestonPlacement.h"
+#include "placement/PlaceWindow.h"
 
-#include "platform/WindowManager.h"
+#include "placement/WindowManager.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/WindowManager.h"
+#include "placement/WindowManager.h"
 
 #include <QGuiApplication>
 #include <QWidget>

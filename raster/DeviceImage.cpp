@@ -1,4 +1,4 @@
-#include "platform/DeviceImage.h"
+#include "raster/DeviceImage.h"
 
 #include <QPainter>
 #include <QtMath>
