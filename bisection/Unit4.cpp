@@ -9,6 +9,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/RunCommand.h"
 #include "platform/TextLines.h"
 
 #include <QEvent>

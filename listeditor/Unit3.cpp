@@ -14,9 +14,9 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
+#include "platform/RunCommand.h"
 
 #include <QFile>
 #include <QFrame>

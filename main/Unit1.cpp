@@ -11,8 +11,8 @@
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
+#include "platform/RunCommand.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
