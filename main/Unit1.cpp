@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/PlatformError.h"
 #include "platform/RunCommand.h"
+#include "plot/Medium.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
@@ -162,12 +163,11 @@ void TForm1::Schaubild1Click(QObject* Sender)
 void TForm1::Schaubild1Click(SenderArt Sender)
 {
     try {
-        Form2->SchaubildVorbereiten(clBlack);
+        Form2->SchaubildVorbereiten(*Grund(Medium::Bildschirm));
         for (const ZeichenSchritt& Schritt :
              Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
                           CBAbleitung->isChecked(), false))
-            Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                                     BildschirmFarbe(Schritt), ProEinheitBildschirm, false);
+            Form2->SchaubildZeichnen(Schritt, Medium::Bildschirm);
     } catch (const PlatformError&) {
         // A drawing that an error ends gives the main window back as one
         // that finished does, once the error has been read.

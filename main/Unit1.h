@@ -6,6 +6,7 @@
 #include "contracts/Hauptfenster.h"
 #include "main/Beispiele.h"
 #include "main/ListenAblage.h"
+#include "plot/Medium.h"
 #include "plot/ZeichneSchaubild.h"
 
 #include <QMainWindow>
@@ -97,8 +98,8 @@ public:
     // when Sender is SchaubilddruckenmitText1.
     void Schaubilddrucken1Click(QObject* Sender);
     // One line on the page of the running print job.
-    void SchaubildDrucken(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
-                          int StiftBreite, bool MitTerm);
+    void SchaubildDrucken(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
+                          bool MitTerm);
     // Draws the graph black on white and lets the user mark the section to copy.
     void SchaubildinZwischenablagefrWordetc1Click();
 

@@ -73,10 +73,21 @@ void TForm2::SchaubildVorbereiten(TColor Farbe)
 void TForm2::SchaubildZeichnen(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
                                TColor Farbe, int ProEinheit, bool MitTerm)
 {
-    const TColor Stiftfarbe = BildFarbe(Ableitung, Farbe);
+    LinieZeichnen(Ableitung, Zeile, {BildFarbe(Ableitung, Farbe), StiftStil, 1, ProEinheit},
+                  MitTerm);
+}
+
+void TForm2::SchaubildZeichnen(const ZeichenSchritt& Schritt, Medium M)
+{
+    LinieZeichnen(Schritt.Ableitung, Schritt.Zeile, MittelFuer(M, Schritt), Schritt.MitTerm);
+}
+
+void TForm2::LinieZeichnen(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
+                           bool MitTerm)
+{
     AufBildZeichnen([&](TCanvas& Canvas) {
-        PlotRoutine(Ableitung, Zeile, Canvas, StiftStil, 1, Stiftfarbe, 0, height(), width(),
-                    ProEinheit, MitTerm, Form1);
+        PlotRoutine(Ableitung, Zeile, Canvas, Mittel.StiftStil, Mittel.StiftBreite, Mittel.Farbe, 0,
+                    height(), width(), Mittel.ProEinheit, MitTerm, Form1);
     });
     Form1.Verbergen();
 }
