@@ -58,8 +58,8 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new QPlainTextEdit(this)),
     Form1(Hauptfenster1)
 {
-    setWindowTitle(QString::fromUtf8(
-        "Liste (Hinweis: Klick auf Schaubild => Men\u00FC verschwindet bzw. erscheint)"));
+    setWindowTitle(
+        fromCp1252("Liste (Hinweis: Klick auf Schaubild => Men\xFC verschwindet bzw. erscheint)"));
     setFont(formFont());
     // The run ends with the main window, even while the editor is open.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -34,7 +34,7 @@
 
 namespace {
 
-QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
+QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(fromCp1252(text)); }
 
 } // namespace
 
@@ -67,12 +67,12 @@ void TForm1::MenueAnlegen()
     Schaubilddrucken1 = eintrag(Drucken1, "Schaubild drucken");
     SchaubilddruckenmitText1 = eintrag(Drucken1, "Schaubild drucken mit Text");
     SchaubildinZwischenablagefrWordetc1 =
-        eintrag(Drucken1, "Schaubild in Zwischenablage (f\u00FCr Word etc.)");
+        eintrag(Drucken1, "Schaubild in Zwischenablage (f\xFCr Word etc.)");
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Beispiel21 = eintrag(Hilfe1, "Beispiel  mit Ableitung");
-    Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\u00E4nderte L\u00E4ngeneinheiten");
+    Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\xE4nderte L\xE4ngeneinheiten");
     Beispiel31 = eintrag(Hilfe1, "Beispiel Tangens");
-    Beispiel41 = eintrag(Hilfe1, "Beispiel Gau\u00DF'sche Klammerfunktion");
+    Beispiel41 = eintrag(Hilfe1, "Beispiel Gau\xDF'sche Klammerfunktion");
     BeispielListe1 = eintrag(Hilfe1, "Beispiel Liste");
     Beispielabschnittweisedefiniert1 = eintrag(Hilfe1, "Beispiel abschnittweise definiert");
     BeispielM751 = eintrag(Hilfe1, "Beispiel M( 7|6)");

@@ -23,7 +23,7 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
     :
     QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
     Image1(new TImage(this)), Bx(makeButton(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
-    Button1(makeButton(this, "\u00B0 links oben", 56, 80, 73, 25)),
+    Button1(makeButton(this, "\xB0 links oben", 56, 80, 73, 25)),
     Button2(makeButton(this, "Rechst unten .", 640, 480, 75, 25)),
     Button3(makeButton(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)),
     Form1(Hauptfenster1)
