@@ -24,7 +24,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
 #include <QMenuBar>
 #include <QPointer>
 #include <QWindow>
@@ -231,20 +230,7 @@ void TForm1::Anzeigen()
         activateWindow();
 }
 
-// Until the window manager has framed a window it has just been asked to show,
-// a move places the inside of the window there and the title bar lands off
-// the screen; so the frame's place is asked for again once the window is
-// shown, when the frame is known.
-void TForm1::Verschieben(int Left, int Top)
-{
-    placeWindow(*this, QPoint(Left, Top));
-    // Under weston's window manager the place is taken when the window is
-    // mapped, and later moves are ignored.
-    if (isWestonWindowManager())
-        return;
-    if (!windowHandle() || !windowHandle()->isExposed())
-        ortNachRahmen_ = QPoint(Left, Top);
-}
+void TForm1::Verschieben(int Left, int Top) { placeWindow(*this, QPoint(Left, Top)); }
 
 Liste TForm1::Funktionsliste() const { return zeilen_; }
 
@@ -351,11 +337,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
-        if (ortNachRahmen_) {
-            const QMargins rahmen = windowHandle()->frameMargins();
-            windowHandle()->setPosition(*std::exchange(ortNachRahmen_, std::nullopt) +
-                                        QPoint(rahmen.left(), rahmen.top()));
-        }
         FormPaint();
     } else if (isEnterKey(event)) {
         runCommand([this, watched] {

@@ -13,7 +13,6 @@
 #include <QPoint>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class QAction;
@@ -164,8 +163,6 @@ private:
     };
     const Druckseite* druckseite_ = nullptr;
     bool zeichnenBeobachtet_ = false;
-    // A place asked for before the window manager framed the window.
-    std::optional<QPoint> ortNachRahmen_;
     // Another window of the program had the keyboard focus when this one was
     // last hidden.
     bool fokusAnderswo_ = false;

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,8 @@ public:
     }
 
     QPoint place;
+    // A place asked for before the window manager framed the window.
+    bool placeFrameWhenExposed = false;
 
     // Makes the next showing map a new X window at the place.
     void prepare()
@@ -56,6 +60,11 @@ protected:
         } else if (watched == &window_ && event->type() == QEvent::Show && !watchingHandle_) {
             window_.windowHandle()->installEventFilter(this);
             watchingHandle_ = true;
+        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+                   window_.windowHandle()->isExposed() &&
+                   std::exchange(placeFrameWhenExposed, false)) {
+            const QMargins frame = window_.windowHandle()->frameMargins();
+            window_.windowHandle()->setPosition(place + QPoint(frame.left(), frame.top()));
         } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
                    window_.windowHandle()->isExposed() && !toldPlace_) {
             // Once per showing under weston, once for all elsewhere.
@@ -121,6 +130,11 @@ void placeWindow(QWidget& window, QPoint place)
     kept->place = place;
     if (!isWestonWindowManager()) {
         window.move(place);
+        // Until the window manager has framed a window it has just been asked
+        // to show, a move places the inside of the window there and the title
+        // bar lands off the screen; so the frame's place is asked for again
+        // once the window is shown, when the frame is known.
+        kept->placeFrameWhenExposed = !window.windowHandle() || !window.windowHandle()->isExposed();
     } else if (window.isVisible()) {
         // Hidden, it is prepared for the showing.
         window.hide();

@@ -9,8 +9,8 @@
 class QPoint;
 class QWidget;
 
-// Moves the window's frame to `place`; under weston a shown window is hidden
-// and shown again there.
+// Moves the window's frame to `place`, also while the window manager has yet
+// to frame it; under weston a shown window is hidden and shown again there.
 void placeWindow(QWidget& window, QPoint place);
 
 // Gives the window the primary screen's geometry. Weston's window manager
