@@ -85,13 +85,27 @@ void TForm1::MenueAnlegen()
     for (QAction* Eintrag : Datei1->actions() + Drucken1->actions() + Hilfe1->actions())
         Eintrag->setEnabled(false);
     Intervallhalbierung->setEnabled(false);
-    Befehl(Beenden1, [this] { Beenden1Click(); });
-    Befehl(Schaubild1, [this] { Schaubild1Click(Schaubild1); });
-    HilfeVerbinden();
-    Befehl(Schaubilddrucken1, [this] { Schaubilddrucken1Click(Schaubilddrucken1); });
-    Befehl(SchaubilddruckenmitText1, [this] { Schaubilddrucken1Click(SchaubilddruckenmitText1); });
-    Befehl(SchaubildinZwischenablagefrWordetc1,
-           [this] { SchaubildinZwischenablagefrWordetc1Click(); });
+    // The list editor's and the bisection tool's entries get theirs at start-up.
+    const std::pair<QAction*, std::function<void()>> Befehle[] = {
+        {Beenden1, [this] { Beenden1Click(); }},
+        {Schaubild1, [this] { Schaubild1Click(Schaubild1); }},
+        {Schaubilddrucken1, [this] { Schaubilddrucken1Click(Schaubilddrucken1); }},
+        {SchaubilddruckenmitText1, [this] { Schaubilddrucken1Click(SchaubilddruckenmitText1); }},
+        {SchaubildinZwischenablagefrWordetc1,
+         [this] { SchaubildinZwischenablagefrWordetc1Click(); }},
+        {Beispiel21, [this] { Beispiel21Click(); }},
+        {Beispiel11, [this] { Beispiel11Click(); }},
+        {Beispiel31, [this] { Beispiel31Click(); }},
+        {Beispiel41, [this] { Beispiel41Click(); }},
+        {BeispielListe1, [this] { BeispielListe1Click(); }},
+        {Beispielabschnittweisedefiniert1, [this] { Beispielabschnittweisedefiniert1Click(); }},
+        {BeispielM751, [this] { BeispielM751Click(); }},
+        {ber1, [this] { ber1Click(); }},
+        {Hinweise1, [this] { Hinweise1Click(); }},
+        {LezterFehler1, [this] { LezterFehler1Click(); }},
+    };
+    for (const auto& [Eintrag, Handler] : Befehle)
+        Befehl(Eintrag, Handler);
 }
 
 void TForm1::Befehl(QAction* Eintrag, std::function<void()> Handler)

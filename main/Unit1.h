@@ -141,7 +141,6 @@ private:
     void ELEyKeyDown();
 
     void MenueAnlegen();
-    void HilfeVerbinden();
     void BeispielZeigen(const Beispiel& Schritte);
     void FelderAnlegen();
     // Shows the lines as the items of ComboBox1.
