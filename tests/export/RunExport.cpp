@@ -101,17 +101,3 @@ TestFolder::~TestFolder()
                                          std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
 }
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path);
-}

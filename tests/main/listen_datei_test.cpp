@@ -1,4 +1,5 @@
 #include "contracts/ListenDatei.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,6 @@ void ListeSpeichern(const ListenOrte& Orte, const Liste& Zeilen)
     ListenSpeicher(Orte).Speichern(Zeilen);
 }
 
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void schreibe(const fs::path& datei, const std::string& bytes)
-{
-    fs::create_directories(datei.parent_path());
-    std::ofstream(datei, std::ios::binary) << bytes;
-}
-
 // A program folder and a configuration folder of their own per test.
 class ListenDateiOrte : public testing::Test {
 protected:
@@ -53,7 +42,7 @@ protected:
     // A program folder that cannot be written even by root: its parent is a file.
     void programmOrdnerUnbeschreibbar()
     {
-        schreibe(wurzel / "datei", "kein Ordner");
+        writeBytes(wurzel / "datei", "kein Ordner");
         orte.Programmdatei = (wurzel / "datei" / "schaubild").string();
     }
 
@@ -160,7 +149,7 @@ TEST_F(ListenDateiOrte, SavedListComesBackLineForLine)
 TEST_F(ListenDateiOrte, SavesExactlyTheLinesWithCrLfBesideTheProgram)
 {
     ListeSpeichern(orte, {"x^2", "Kreis  1,5 0 1/10 clred"});
-    EXPECT_EQ(bytesVon(neben()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
     ListeSpeichern(orte, {});
     EXPECT_TRUE(fs::exists(neben()));
     EXPECT_EQ(fs::file_size(neben()), 0u);
@@ -168,7 +157,7 @@ TEST_F(ListenDateiOrte, SavesExactlyTheLinesWithCrLfBesideTheProgram)
 
 TEST_F(ListenDateiOrte, ReadsLfOnlyAndBlankLinesAsTheyAre)
 {
-    schreibe(neben(), "x\n\n  \nx^2\n1/x");
+    writeBytes(neben(), "x\n\n  \nx^2\n1/x");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x", "", "  ", "x^2", "1/x"}));
 }
 
@@ -178,22 +167,22 @@ TEST_F(ListenDateiOrte, UnwritableProgramFolderKeepsTheListInTheUserFile)
 {
     programmOrdnerUnbeschreibbar();
     ListeSpeichern(orte, {"x^3", "x"});
-    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\nx\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^3\r\nx\r\n");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x"}));
 }
 
 TEST_F(ListenDateiOrte, WritableProgramFolderPrefersTheFileBesideTheProgram)
 {
-    schreibe(benutzer(), "aus dem Benutzerordner\r\n");
+    writeBytes(benutzer(), "aus dem Benutzerordner\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"aus dem Benutzerordner"});
-    schreibe(neben(), "neben dem Programm\r\n");
+    writeBytes(neben(), "neben dem Programm\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"neben dem Programm"});
 }
 
 TEST_F(ListenDateiOrte, NothingWritableLosesTheListSilently)
 {
     programmOrdnerUnbeschreibbar();
-    schreibe(wurzel / "konfiguration", "auch kein Ordner");
+    writeBytes(wurzel / "konfiguration", "auch kein Ordner");
     ListeSpeichern(orte, {"x"});
     EXPECT_EQ(ListeLaden(orte), Liste{});
 }
@@ -201,12 +190,12 @@ TEST_F(ListenDateiOrte, NothingWritableLosesTheListSilently)
 TEST_F(ListenDateiOrte, FailedSaveLeavesTheOldFileWhole)
 {
     const std::string alt = "x^2\r\nx\r\n";
-    schreibe(neben(), alt);
+    writeBytes(neben(), alt);
     const Liste lang(200, "1/3*x^3-3*x [-6,5;6,5]");
 
     withSmallFileSizeLimit([&] { ListeSpeichern(orte, lang); });
 
-    EXPECT_EQ(bytesVon(neben()), alt);
+    EXPECT_EQ(fileBytes(neben()), alt);
     // No half-written copy beside it either.
     EXPECT_EQ(std::distance(fs::directory_iterator(wurzel / "programm"), fs::directory_iterator()),
               1);
@@ -226,8 +215,8 @@ TEST_F(ListenDateiOrte, TheFileWrittenLastIsLoaded)
         {"same time", 60, 60, {"neben"}},
     };
     for (const auto& c : cases) {
-        schreibe(neben(), "neben\r\n");
-        schreibe(benutzer(), "benutzer\r\n");
+        writeBytes(neben(), "neben\r\n");
+        writeBytes(benutzer(), "benutzer\r\n");
         const auto jetzt = fs::file_time_type::clock::now();
         fs::last_write_time(neben(), jetzt - std::chrono::seconds(c.nebenAlter));
         fs::last_write_time(benutzer(), jetzt - std::chrono::seconds(c.benutzerAlter));
@@ -237,19 +226,19 @@ TEST_F(ListenDateiOrte, TheFileWrittenLastIsLoaded)
 
 TEST_F(ListenDateiOrte, ChangeAfterLoadingTheUserFileGoesBesideAndIsLoadedNext)
 {
-    schreibe(neben(), "alt\r\n");
+    writeBytes(neben(), "alt\r\n");
     alt(neben(), 3600);
-    schreibe(benutzer(), "x^2\r\n");
+    writeBytes(benutzer(), "x^2\r\n");
     ListenSpeicher speicher(orte);
     ASSERT_EQ(speicher.Laden(), Liste{"x^2"});
     speicher.Speichern({"x^3", "x^2"});
-    EXPECT_EQ(bytesVon(neben()), "x^3\r\nx^2\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^3\r\nx^2\r\n");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x^2"}));
 }
 
 TEST_F(ListenDateiOrte, SaveWithNothingNewTouchesNothing)
 {
-    schreibe(neben(), "x^2\r\nx\r\n");
+    writeBytes(neben(), "x^2\r\nx\r\n");
     alt(neben(), 3600);
     const auto vorher = fs::last_write_time(neben());
     const ino_t inodeVorher = inode(neben());
@@ -261,7 +250,7 @@ TEST_F(ListenDateiOrte, SaveWithNothingNewTouchesNothing)
     EXPECT_EQ(inode(neben()), inodeVorher);
 
     speicher.Speichern({"x^3", "x^2", "x"});
-    EXPECT_EQ(bytesVon(neben()), "x^3\r\nx^2\r\nx\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^3\r\nx^2\r\nx\r\n");
     const ino_t inodeGespeichert = inode(neben());
     speicher.Speichern({"x^3", "x^2", "x"});
     EXPECT_EQ(inode(neben()), inodeGespeichert);
@@ -302,7 +291,7 @@ TEST_F(ListenDateiOrte, UnreadableFileIsLeftAsItIs)
         fs::create_directories(unlesbar.parent_path());
         fs::create_symlink("/proc/self/mem", unlesbar);
         if (c.mitBenutzerDatei) {
-            schreibe(benutzer(), "x\r\n");
+            writeBytes(benutzer(), "x\r\n");
             alt(benutzer(), 3600);
         }
 
@@ -311,7 +300,7 @@ TEST_F(ListenDateiOrte, UnreadableFileIsLeftAsItIs)
         speicher.Speichern({"x^3"});
         EXPECT_EQ(fs::read_symlink(unlesbar), "/proc/self/mem") << c.name;
         if (c.nebenUnlesbar) {
-            EXPECT_EQ(bytesVon(benutzer()), c.benutzerNachher) << c.name;
+            EXPECT_EQ(fileBytes(benutzer()), c.benutzerNachher) << c.name;
         }
         EXPECT_EQ(ListeLaden(orte), c.benutzerNachher.empty() ? Liste{} : Liste{"x^3"}) << c.name;
     }
@@ -321,14 +310,14 @@ TEST_F(ListenDateiOrte, FileWithoutReadPermissionIsLeftAsItIs)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    schreibe(neben(), "x^2\r\n");
+    writeBytes(neben(), "x^2\r\n");
     fs::permissions(neben(), fs::perms::owner_write);
     ListenSpeicher speicher(orte);
     EXPECT_EQ(speicher.Laden(), Liste{});
     speicher.Speichern({"x^3"});
     fs::permissions(neben(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(bytesVon(neben()), "x^2\r\n");
-    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^3\r\n");
 }
 
 // Opening a FIFO waits for a writer: neither file may be one we open.
@@ -344,14 +333,14 @@ TEST_F(ListenDateiOrte, FifoInPlaceOfAListFileIsSkippedAndKept)
         const fs::path liste = c.fifoNeben ? benutzer() : neben();
         fs::create_directories(fifo.parent_path());
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        schreibe(liste, "x^2\r\n");
+        writeBytes(liste, "x^2\r\n");
         alt(liste, 3600);
 
         ListenSpeicher speicher(orte);
         EXPECT_EQ(speicher.Laden(), Liste{"x^2"}) << c.name;
         speicher.Speichern({"x^3", "x^2"});
         EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << c.name;
-        EXPECT_EQ(bytesVon(liste), "x^3\r\nx^2\r\n") << c.name;
+        EXPECT_EQ(fileBytes(liste), "x^3\r\nx^2\r\n") << c.name;
     }
 }
 
@@ -361,10 +350,10 @@ TEST_F(ListenDateiOrte, SuccessfulSaveRemovesOurLeftoverTemporaries)
     const fs::path reste[] = {wurzel / "programm" / "schaubild.ini.k3Xq9Z",
                               wurzel / "programm" / "schaubild.ini.000000"};
     for (const auto& rest : reste) {
-        schreibe(rest, "x^2\r\n");
+        writeBytes(rest, "x^2\r\n");
         alt(rest, 3600);
     }
-    schreibe(wurzel / "programm" / "schaubild.ini.bak", "Sicherung\r\n");
+    writeBytes(wurzel / "programm" / "schaubild.ini.bak", "Sicherung\r\n");
     alt(wurzel / "programm" / "schaubild.ini.bak", 3600);
 
     ListenSpeicher speicher(orte);
@@ -373,16 +362,16 @@ TEST_F(ListenDateiOrte, SuccessfulSaveRemovesOurLeftoverTemporaries)
 
     for (const auto& rest : reste)
         EXPECT_FALSE(fs::exists(rest)) << rest;
-    EXPECT_EQ(bytesVon(wurzel / "programm" / "schaubild.ini.bak"), "Sicherung\r\n");
-    EXPECT_EQ(bytesVon(neben()), "x^3\r\n");
+    EXPECT_EQ(fileBytes(wurzel / "programm" / "schaubild.ini.bak"), "Sicherung\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^3\r\n");
 }
 
 TEST_F(ListenDateiOrte, SaveThatFailsLeavesTheLeftoversForTheNextOne)
 {
     const fs::path rest = wurzel / "programm" / "schaubild.ini.k3Xq9Z";
-    schreibe(rest, "x^2\r\n");
+    writeBytes(rest, "x^2\r\n");
     alt(rest, 3600);
-    schreibe(wurzel / "konfiguration", "kein Ordner");
+    writeBytes(wurzel / "konfiguration", "kein Ordner");
     withSmallFileSizeLimit([&] { ListeSpeichern(orte, Liste(100, "1/3*x^3-3*x")); });
     EXPECT_TRUE(fs::exists(rest));
     ListeSpeichern(orte, {"x"});
@@ -399,6 +388,6 @@ TEST_F(ListenDateiOrte, ProgramUnderUsrKeepsTheListInTheUserFileAlone)
     ListeSpeichern(orte, {"x^2"});
     EXPECT_FALSE(fs::exists(nebenDatei));
     fs::remove(nebenDatei);
-    EXPECT_EQ(bytesVon(benutzer()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^2\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"x^2"});
 }

@@ -8,6 +8,7 @@
 #include "main/ListenSicherungen.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
+#include "tests/support/FileBytes.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -22,8 +23,6 @@ namespace {
 
 const std::string NeunZeilen = "x\r\nx^2\r\nx^3\r\n1/x\r\nsin(x)\r\ncos(x)\r\nexp(x)\r\nln(x)\r\n"
                                "Kreis  1 0 1/10 clred\r\n";
-
-std::string bytesVon(const std::string& pfad) { return readFile(pfad).bytes; }
 
 // Writes beyond `grenze` bytes fail while it lives.
 class Dateigrenze {
@@ -96,7 +95,7 @@ TEST_F(AlleFenster, ACommandThatCannotSaveLeavesTheLastGoodFile)
 {
     const std::string gut = "1/3*x^3-3*x\r\nx\r\n";
     starten(gut);
-    ASSERT_EQ(bytesVon(liste()), gut);
+    ASSERT_EQ(fileBytes(liste()), gut);
     const Dateigrenze grenze(8);
     const std::pair<const char*, std::function<void()>> befehle[] = {
         {"OK of the list editor", [this] { okMit("sin(x)\nx^2-3\n"); }},
@@ -111,7 +110,7 @@ TEST_F(AlleFenster, ACommandThatCannotSaveLeavesTheLastGoodFile)
     for (const auto& [was, befehl] : befehle) {
         befehl();
         QTest::qWait(20);
-        EXPECT_EQ(bytesVon(liste()), gut) << was;
+        EXPECT_EQ(fileBytes(liste()), gut) << was;
     }
     EXPECT_EQ(form1->Funktionsliste(), Liste{"x^3-2*x-5"}) << "the screen goes on as ever";
     EXPECT_TRUE(fehler.empty());
@@ -122,10 +121,11 @@ TEST_F(AlleFenster, ACommandSavesItsFinishedListOnce)
 {
     starten("x^2\r\n");
     std::vector<std::string> dateiBeiMeldung;
-    replaceMessageShower([&](const std::string&) { dateiBeiMeldung.push_back(bytesVon(liste())); });
+    replaceMessageShower(
+        [&](const std::string&) { dateiBeiMeldung.push_back(fileBytes(liste())); });
     form4->Beispiel41->trigger();
     EXPECT_EQ(dateiBeiMeldung, std::vector<std::string>{"x^2\r\n"});
-    EXPECT_EQ(bytesVon(liste()), "sin(x)  - x*cos(x)\r\n");
+    EXPECT_EQ(fileBytes(liste()), "sin(x)  - x*cos(x)\r\n");
 }
 
 TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
@@ -133,12 +133,12 @@ TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
     starten(NeunZeilen);
     setzeTerm("x^2-3");
     form1->Intervallhalbierung->trigger();
-    ASSERT_EQ(bytesVon(liste()), "x^2-3\r\n");
+    ASSERT_EQ(fileBytes(liste()), "x^2-3\r\n");
     ASSERT_EQ(sicherungen().size(), 1u);
     const std::string gesichert = sicherungsordner() + "/" + sicherungen()[0];
     EXPECT_TRUE(IstSicherungsName(sicherungen()[0])) << sicherungen()[0];
-    EXPECT_EQ(bytesVon(gesichert), NeunZeilen);
-    EXPECT_EQ(MemoTextAusDateiBytes(bytesVon(gesichert)),
+    EXPECT_EQ(fileBytes(gesichert), NeunZeilen);
+    EXPECT_EQ(MemoTextAusDateiBytes(fileBytes(gesichert)),
               MemoTextAusListe(ListeAusBytes(NeunZeilen)))
         << "Einlesen gives the nine lines";
 
@@ -153,18 +153,18 @@ TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
 
     // The user's lines from the list editor are kept when an example replaces them.
     okMit("a*x\nb*x\n");
-    EXPECT_EQ(bytesVon(liste()), "a*x\r\nb*x\r\n");
+    EXPECT_EQ(fileBytes(liste()), "a*x\r\nb*x\r\n");
     EXPECT_EQ(sicherungen().size(), 1u) << "OK replaced a list of the program's";
     form1->BeispielListe1->trigger();
     ASSERT_EQ(sicherungen().size(), 2u);
-    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[1]), "a*x\r\nb*x\r\n");
+    EXPECT_EQ(fileBytes(sicherungsordner() + "/" + sicherungen()[1]), "a*x\r\nb*x\r\n");
 
     // A term drawn makes the list the user's again.
     setzeTerm("x^9");
     QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
     form1->Intervallhalbierung->trigger();
     ASSERT_EQ(sicherungen().size(), 3u);
-    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[2]),
+    EXPECT_EQ(fileBytes(sicherungsordner() + "/" + sicherungen()[2]),
               "x^9\r\nx\r\nx^2\r\nx^3\r\nx^4\r\nx^5\r\n1/x\r\n1/x^2\r\n");
 }
 

@@ -1,5 +1,6 @@
 // The real program in a folder of its own: how its run ends on the signals of
 // logging out, shutting down and Ctrl+C, and on a full file-size limit.
+#include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void schreibe(const fs::path& datei, const std::string& bytes)
-{
-    std::ofstream(datei, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> eintraege(const fs::path& ordner)
 {
@@ -120,17 +110,17 @@ TEST_F(Programm, SignalToEndSavesAndEndsInOrder)
 {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        schreibe(liste(), "x^2\r\n\r\n  \r\nKreis  1,5 0 1/10 clred\r\n");
+        writeBytes(liste(), "x^2\r\n\r\n  \r\nKreis  1,5 0 1/10 clred\r\n");
         starten();
         ASSERT_TRUE(warteBis([&] {
-            return bytesVon(liste()) == "x^2\r\nKreis  1,5 0 1/10 clred\r\n";
+            return fileBytes(liste()) == "x^2\r\nKreis  1,5 0 1/10 clred\r\n";
         })) << "the tidied list was not saved while the program ran";
         ASSERT_EQ(::kill(pid, signal), 0);
         const int status = ende();
         ASSERT_TRUE(WIFEXITED(status))
             << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_EQ(bytesVon(liste()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
+        EXPECT_EQ(fileBytes(liste()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
         EXPECT_EQ(eintraege(wurzel / "programm"),
                   (std::vector<std::string>{"schaubild", "schaubild.ini"}));
     }
@@ -141,7 +131,7 @@ TEST_F(Programm, SignalToEndSavesAndEndsInOrder)
 TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
 {
     const std::string alt = "1/3*x^3-3*x\r\n\r\nx^2-3\r\n";
-    schreibe(liste(), alt);
+    writeBytes(liste(), alt);
     starten(8);
     // The user's folder is made once saving beside the program has failed.
     ASSERT_TRUE(warteBis([&] {
@@ -153,7 +143,7 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
     ASSERT_TRUE(WIFEXITED(status))
         << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    EXPECT_EQ(bytesVon(liste()), alt);
+    EXPECT_EQ(fileBytes(liste()), alt);
     EXPECT_EQ(eintraege(wurzel / "programm"),
               (std::vector<std::string>{"schaubild", "schaubild.ini"}));
     EXPECT_TRUE(eintraege(benutzerOrdner()).empty());
@@ -177,9 +167,9 @@ TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
                 (wurzel / "daten").c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    ASSERT_TRUE(warteBis([&] { return bytesVon(ausgabe) == "blockiert\n"; }))
+    ASSERT_TRUE(warteBis([&] { return fileBytes(ausgabe) == "blockiert\n"; }))
         << "the run did not block";
-    EXPECT_EQ(bytesVon(liste()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(liste()), "x^2\r\n");
     const auto gesendet = std::chrono::steady_clock::now();
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     int status = -1;
@@ -193,7 +183,7 @@ TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
     ASSERT_TRUE(WIFEXITED(status))
         << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    EXPECT_EQ(bytesVon(liste()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(liste()), "x^2\r\n");
     EXPECT_EQ(eintraege(wurzel / "programm"),
               (std::vector<std::string>{"schaubild", "schaubild.ini"}));
 }

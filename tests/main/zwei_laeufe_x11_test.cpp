@@ -1,6 +1,7 @@
 // Two starts of the real program with the same list file under real X: the
 // second shows the first run's main window and ends, and the list holds
 // every term drawn.
+#include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/XServer.h"
 
@@ -20,12 +21,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool warteBis(const std::function<bool()>& bedingung)
 {
@@ -124,7 +119,7 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
     std::string fenster;
     ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
     zeichnen(fenster, "x^2");
-    ASSERT_TRUE(warteBis([&] { return bytesVon(liste()) == "x^2\r\n"; }));
+    ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^2\r\n"; }));
     ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
 
     xdotool("windowminimize --sync " + fenster);
@@ -140,10 +135,10 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
         << "the first run's main window is shown";
 
     zeichnen(fenster, "x^3");
-    ASSERT_TRUE(warteBis([&] { return bytesVon(liste()) == "x^3\r\nx^2\r\n"; }))
-        << bytesVon(liste());
+    ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^3\r\nx^2\r\n"; }))
+        << fileBytes(liste());
     ASSERT_EQ(::kill(erster, SIGTERM), 0);
     ASSERT_TRUE(warteBis([&] { return ::waitpid(erster, &status, WNOHANG) == erster; }));
     erster = -1;
-    EXPECT_EQ(bytesVon(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
+    EXPECT_EQ(fileBytes(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
 }
