@@ -2,6 +2,7 @@
 // logging out, shutting down and Ctrl+C, and on a full file-size limit.
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
+#include "tests/support/Prozesse.h"
 
 #include <gtest/gtest.h>
 
@@ -74,18 +75,12 @@ protected:
     // Starts the program offscreen; writes beyond `groesse` bytes fail.
     void starten(rlim_t groesse = RLIM_INFINITY)
     {
-        pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
-            const rlimit grenze{groesse, groesse};
-            ::setrlimit(RLIMIT_FSIZE, &grenze);
-            const std::string pfad = programm().string();
-            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        Aufruf aufruf{{programm().string()}};
+        aufruf.umgebung = Aufruf::umgebungMit(
+            {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
+             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string()});
+        aufruf.dateiGrenze = groesse;
+        pid = starte(aufruf, wurzel / "lauf.log");
     }
 
     // How the run ended: waits up to 60 s.
@@ -156,17 +151,12 @@ TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
 {
     const fs::path ausgabe = wurzel / "ausgabe";
     const std::string lauf = programmPfad("BLOCKIERTER_LAUF");
-    pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-        if (!std::freopen(ausgabe.c_str(), "w", stdout))
-            ::_exit(126);
-        ::execl(lauf.c_str(), lauf.c_str(), programm().c_str(), (wurzel / "konfiguration").c_str(),
-                (wurzel / "daten").c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    Aufruf aufruf{{lauf, programm().string(), (wurzel / "konfiguration").string(),
+                   (wurzel / "daten").string()}};
+    aufruf.umgebung = Aufruf::umgebungMit(
+        {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string()});
+    aufruf.fehlerLog = wurzel / "fehler.log";
+    pid = starte(aufruf, ausgabe);
     ASSERT_TRUE(warteBis([&] { return fileBytes(ausgabe) == "blockiert\n"; }))
         << "the run did not block";
     EXPECT_EQ(fileBytes(liste()), "x^2\r\n");

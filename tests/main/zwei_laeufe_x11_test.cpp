@@ -3,6 +3,7 @@
 // every term drawn.
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
+#include "tests/support/Prozesse.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -34,22 +35,16 @@ bool warteBis(const std::function<bool()>& bedingung)
 }
 
 // xdotool's output; the display is the test's.
-std::string xdotool(const std::string& argumente)
+std::string xdotool(std::vector<std::string> argumente)
 {
-    std::string ausgabe;
-    if (FILE* p = ::popen(("xdotool " + argumente + " 2>/dev/null").c_str(), "r")) {
-        char puffer[256];
-        while (std::fgets(puffer, sizeof puffer, p))
-            ausgabe += puffer;
-        ::pclose(p);
-    }
-    return ausgabe;
+    argumente.insert(argumente.begin(), "xdotool");
+    return fuehreAus(Aufruf{argumente}).ausgabe;
 }
 
 // The main window as the X server sees it: mapped and viewable.
 std::string sichtbaresEingabefenster()
 {
-    std::string id = xdotool("search --onlyvisible --name '^Eingabe$'");
+    std::string id = xdotool({"search", "--onlyvisible", "--name", "^Eingabe$"});
     id = id.substr(0, id.find('\n'));
     return id;
 }
@@ -80,27 +75,22 @@ protected:
 
     pid_t starten()
     {
-        const pid_t p = ::fork();
-        if (p == 0) {
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
-            ::setenv("XDG_DATA_HOME", (wurzel / "daten").c_str(), 1);
-            const std::string pfad = (wurzel / "programm" / "schaubild").string();
-            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        return p;
+        Aufruf aufruf{{(wurzel / "programm" / "schaubild").string()}};
+        aufruf.umgebung = Aufruf::umgebungMit(
+            {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
+             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string(),
+             "XDG_DATA_HOME=" + (wurzel / "daten").string()});
+        return starte(aufruf, wurzel / "lauf.log");
     }
 
     // Types the term into the shown main window and presses Enter, as the
     // keyboard does (keys sent to a window are not always taken).
     void zeichnen(const std::string& fenster, const char* term)
     {
-        xdotool("windowactivate --sync " + fenster);
-        xdotool("key ctrl+a");
-        xdotool(std::string("type '") + term + "'");
-        xdotool("key Return");
+        xdotool({"windowactivate", "--sync", fenster});
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", term});
+        xdotool({"key", "Return"});
     }
 
     fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
@@ -122,7 +112,7 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
     ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^2\r\n"; }));
     ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
 
-    xdotool("windowminimize --sync " + fenster);
+    xdotool({"windowminimize", "--sync", fenster});
     ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
 
     zweiter = starten();
