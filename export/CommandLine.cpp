@@ -1,55 +1,63 @@
 #include "export/CommandLine.h"
 
 #include "contracts/UngueltigeLaenge.h"
+#include "platform/Cp1252Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
+// Windows-1252, as every text of ours; printed as UTF-8.
 const char* const helpText =
-    R"(Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI
-Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG- oder
-PDF-Datei.
-
-Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie „1/3*x^3-3*x“,
-wahlweise mit Intervall „[a;b]“, oder eine Kreis-Zeile. Eine Zeile allein
-wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“: in der
-gegebenen Reihenfolge, die erste hellblau. Zeilen, die mit „-“ beginnen,
-stehen hinter „--“.
-
-  -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung
-                        .png, .svg oder .pdf
-      --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN
-                        („-“ liest die Standardeingabe)
-      --lex=TEXT        Längeneinheit der x-Achse in Kästchen (Vorgabe 1)
-      --ley=TEXT        Längeneinheit der y-Achse in Kästchen (Vorgabe 1)
-      --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)
-      --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)
-      --ableitung       auch die Ableitung jeder Zeile zeichnen
-      --mit-text        „f(x)=“ und die erste Zeile als Überschrift
-      --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)
-                        oder druck (schwarz auf weiß, wie gedruckt);
-                        Vorgabe: bildschirm für PNG, druck für SVG und PDF
-      --pixel=BxH       Größe des PNG in Pixeln (Vorgabe 1024x768)
-      --skalierung=F    Skalierung des PNG wie auf einem hochauflösenden
-                        Bildschirm, von 1 bis 4, etwa 1,5 oder 2: das Bild
-                        hat dann B·F x H·F Pixel (Vorgabe 1; nur für PNG)
-      --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,
-                        ein Kästchen ist dann 1 cm breit)
-  -h, --help            diese Hilfe anzeigen und beenden
-      --version         Versionsinformation anzeigen und beenden
-
-Die Felder LEx und LEy nehmen Ziffern, „,“ und „/“ wie im Hauptfenster
-(etwa 0,5 oder 1/2), die Felder von M jeden Term.
-
-Beendigungsstatus:
-  0  Bild geschrieben
-  1  Bild geschrieben, aber ein Term enthält einen Fehler
-     („Letzter Fehler: …“ steht auf der Standardfehlerausgabe)
-  2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;
-     es wurde nichts geschrieben
-)";
+    "Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI\n"
+    "Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG- oder\n"
+    "PDF-Datei.\n"
+    "\n"
+    "Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie \x84"
+    "1/3*x^3-3*x\x93,\n"
+    "wahlweise mit Intervall \x84[a;b]\x93, oder eine Kreis-Zeile. Eine Zeile allein\n"
+    "wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit \x84"
+    "Alle\x93: in der\n"
+    "gegebenen Reihenfolge, die erste hellblau. Zeilen, die mit \x84-\x93 beginnen,\n"
+    "stehen hinter \x84--\x93.\n"
+    "\n"
+    "  -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung\n"
+    "                        .png, .svg oder .pdf\n"
+    "      --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN\n"
+    "                        (\x84-\x93 liest die Standardeingabe)\n"
+    "      --lex=TEXT        L\xE4ngeneinheit der x-Achse in K\xE4stchen (Vorgabe 1)\n"
+    "      --ley=TEXT        L\xE4ngeneinheit der y-Achse in K\xE4stchen (Vorgabe 1)\n"
+    "      --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)\n"
+    "      --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)\n"
+    "      --ableitung       auch die Ableitung jeder Zeile zeichnen\n"
+    "      --mit-text        \x84"
+    "f(x)=\x93 und die erste Zeile als \xDC"
+    "berschrift\n"
+    "      --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)\n"
+    "                        oder druck (schwarz auf wei\xDF, wie gedruckt);\n"
+    "                        Vorgabe: bildschirm f\xFCr PNG, druck f\xFCr SVG und PDF\n"
+    "      --pixel=BxH       Gr\xF6\xDF"
+    "e des PNG in Pixeln (Vorgabe 1024x768)\n"
+    "      --skalierung=F    Skalierung des PNG wie auf einem hochaufl\xF6senden\n"
+    "                        Bildschirm, von 1 bis 4, etwa 1,5 oder 2: das Bild\n"
+    "                        hat dann B\xB7"
+    "F x H\xB7"
+    "F Pixel (Vorgabe 1; nur f\xFCr PNG)\n"
+    "      --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,\n"
+    "                        ein K\xE4stchen ist dann 1 cm breit)\n"
+    "  -h, --help            diese Hilfe anzeigen und beenden\n"
+    "      --version         Versionsinformation anzeigen und beenden\n"
+    "\n"
+    "Die Felder LEx und LEy nehmen Ziffern, \x84,\x93 und \x84/\x93 wie im Hauptfenster\n"
+    "(etwa 0,5 oder 1/2), die Felder von M jeden Term.\n"
+    "\n"
+    "Beendigungsstatus:\n"
+    "  0  Bild geschrieben\n"
+    "  1  Bild geschrieben, aber ein Term enth\xE4lt einen Fehler\n"
+    "     (\x84Letzter Fehler: \x85\x93 steht auf der Standardfehlerausgabe)\n"
+    "  2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;\n"
+    "     es wurde nichts geschrieben\n";
 
 namespace {
 
@@ -59,7 +67,10 @@ constexpr double maxFrameCm = 500;
 constexpr double minScale = 1;
 constexpr double maxScale = 4;
 
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string quoted(std::string_view text)
+{
+    return utf8FromCp1252("\x84") + std::string(text) + utf8FromCp1252("\x93");
+}
 
 std::optional<int> wholeNumber(std::string_view text)
 {
@@ -84,8 +95,10 @@ std::string setPixels(Parsing& p, const std::string& value)
     const auto width = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(0, x));
     const auto height = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > maxPixels || *height > maxPixels)
-        return "ungültige Pixelgröße " + quoted(value) + ": erwartet BREITExHOEHE, je 1 bis " +
-            std::to_string(maxPixels) + ", etwa 1024x768";
+        return utf8FromCp1252("ung\xFCltige Pixelgr\xF6\xDF"
+                              "e ") +
+            quoted(value) + ": erwartet BREITExHOEHE, je 1 bis " + std::to_string(maxPixels) +
+            ", etwa 1024x768";
     p.request.pixelWidth = *width;
     p.request.pixelHeight = *height;
     return {};
@@ -110,8 +123,8 @@ std::string setFrameWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> cm = decimalNumber(value);
     if (!cm || *cm < minFrameCm || *cm > maxFrameCm)
-        return "ungültige Breite " + quoted(value) + ": erwartet Zentimeter von 1 bis 500, " +
-            "etwa 16 oder 12,5";
+        return utf8FromCp1252("ung\xFCltige Breite ") + quoted(value) +
+            ": erwartet Zentimeter von 1 bis 500, " + "etwa 16 oder 12,5";
     p.request.frameWidthCm = *cm;
     return {};
 }
@@ -120,8 +133,8 @@ std::string setScale(Parsing& p, const std::string& value)
 {
     const std::optional<double> scale = decimalNumber(value);
     if (!scale || *scale < minScale || *scale > maxScale)
-        return "ungültige Skalierung " + quoted(value) + ": erwartet eine Zahl von 1 bis 4, " +
-            "etwa 1,5 oder 2";
+        return utf8FromCp1252("ung\xFCltige Skalierung ") + quoted(value) +
+            ": erwartet eine Zahl von 1 bis 4, " + "etwa 1,5 oder 2";
     p.scale = *scale;
     return {};
 }
@@ -141,8 +154,9 @@ std::string setColours(Parsing& p, const std::string& value)
 std::string setLength(const char* option, const std::string& value, std::string& field)
 {
     if (UngueltigeLaenge(value))
-        return "ungültige Längeneinheit " + quoted(value) + " für " + option +
-            ": erlaubt sind Ziffern, „,“ und „/“, am Ende eine Ziffer";
+        return utf8FromCp1252("ung\xFCltige L\xE4ngeneinheit ") + quoted(value) +
+            utf8FromCp1252(" f\xFCr ") + option +
+            utf8FromCp1252(": erlaubt sind Ziffern, \x84,\x93 und \x84/\x93, am Ende eine Ziffer");
     field = value;
     return {};
 }
@@ -270,9 +284,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         const Option* option =
             isLong ? findLong(std::string_view(name).substr(2)) : findShort(argument[1]);
         if (!option)
-            return failed("unbekannte Option " + quoted(name) +
-                          " (Zeilen, die mit „-“ beginnen, stehen hinter „--“; "
-                          "mehr mit schaubild-export --help)");
+            return failed(
+                "unbekannte Option " + quoted(name) +
+                utf8FromCp1252(" (Zeilen, die mit \x84-\x93 beginnen, stehen hinter \x84--\x93; "
+                               "mehr mit schaubild-export --help)"));
         std::optional<std::string> value;
         if (isLong && equals != std::string::npos)
             value = argument.substr(equals + 1);
@@ -305,16 +320,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
     request.format = *format;
     // A vector picture has no pixels to scale.
     if (parsing.scale && *format != Format::Png)
-        return failed("--skalierung gilt nur für PNG, nicht für " + quoted(request.output));
+        return failed(utf8FromCp1252("--skalierung gilt nur f\xFCr PNG, nicht f\xFCr ") +
+                      quoted(request.output));
     request.scale = parsing.scale.value_or(1);
     // Rounded up as the image at the ratio is.
     const double width = std::ceil(request.pixelWidth * request.scale);
     const double height = std::ceil(request.pixelHeight * request.scale);
     if (width > maxPixels || height > maxPixels)
-        return failed("das PNG hätte mit der Skalierung " +
+        return failed(utf8FromCp1252("das PNG h\xE4tte mit der Skalierung ") +
                       std::to_string(static_cast<int>(width)) + "x" +
                       std::to_string(static_cast<int>(height)) +
-                      " Pixel; erlaubt sind je höchstens " + std::to_string(maxPixels));
+                      utf8FromCp1252(" Pixel; erlaubt sind je h\xF6"
+                                     "chstens ") +
+                      std::to_string(maxPixels));
     request.colours =
         parsing.colours.value_or(*format == Format::Png ? Colours::Screen : Colours::Print);
     return {ParsedCommandLine::Action::Export, std::move(request), {}};

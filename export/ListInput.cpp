@@ -2,6 +2,7 @@
 
 #include "contracts/ListenDatei.h"
 #include "export/SystemReason.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 
 #include <cerrno>
@@ -38,13 +39,15 @@ ListInput readListInput(const std::string& path)
     errno = 0;
     const FileContent content = readFile(path);
     const int error = errno;
-    const std::string name = "die Liste „" + path + "“ ";
+    const std::string name = utf8FromCp1252("die Liste \x84") + path + utf8FromCp1252("\x93 ");
     switch (content.status) {
     case FileStatus::Ok: return {ListeAusBytes(content.bytes), {}};
     case FileStatus::Missing: return {{}, name + "gibt es nicht"};
     // Pipes and devices are never opened, so that nothing waits on them.
     case FileStatus::NotRegular:
-        return {{}, name + "ist keine gewöhnliche Datei (eine Pipe liest --liste -)"};
+        return {{},
+                name +
+                    utf8FromCp1252("ist keine gew\xF6hnliche Datei (eine Pipe liest --liste -)")};
     case FileStatus::Unreadable: break;
     }
     return {{}, name + "ist nicht lesbar" + (error ? ": " + germanReason(error) : std::string())};

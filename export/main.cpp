@@ -8,6 +8,7 @@
 #include "export/Render.h"
 #include "export/SystemReason.h"
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
     const ParsedCommandLine parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (parsed.action) {
-    case ParsedCommandLine::Action::Help: return printed(helpText);
+    case ParsedCommandLine::Action::Help: return printed(utf8FromCp1252(helpText).c_str());
     case ParsedCommandLine::Action::Version:
         return printed("schaubild-export " SCHAUBILD_VERSION "\n");
     case ParsedCommandLine::Action::Fail: complain(parsed.error); return nothingWritten;
@@ -108,7 +109,8 @@ int main(int argc, char** argv)
         return nothingWritten;
     }
     if (!writeFileAtomically(request.output, picture.bytes)) {
-        complain("„" + request.output + "“ ist nicht schreibbar: " + germanReason(errno));
+        complain(utf8FromCp1252("\x84") + request.output +
+                 utf8FromCp1252("\x93 ist nicht schreibbar: ") + germanReason(errno));
         return nothingWritten;
     }
     if (!FehlerText.empty()) {
