@@ -29,10 +29,10 @@
 // The plot routine and AbleitungsWert evaluate through TermWert, which the
 // benchmark turns to the text walk and back.
 #include "evaluator/mathKernIntern.h"
-#include "platform/DeviceImage.h"
 #include "platform/PainterCanvas.h"
 #include "plot/BildFarbe.h"
 #include "plot/ZeichneSchaubild.h"
+#include "raster/DeviceImage.h"
 #include "tests/evaluator/reference/DirectEvaluator.h"
 #include "tests/support/RecordingCanvas.h"
 

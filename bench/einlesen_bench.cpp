@@ -3,7 +3,7 @@
 // short lines and files of one long line. The limits that refuse a file are
 // set where this stays under half a second. Run for example:
 //   build/bench/einlesen_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "listeditor/EinleseGrenzen.h"
+#include "contracts/EinleseGrenzen.h"
 #include "listeditor/ListenText.h"
 #include "listeditor/Unit3.h"
 #include "platform/Files.h"

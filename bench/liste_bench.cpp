@@ -3,8 +3,8 @@
 // field with "Alle" off (merge, save, one curve, the main window back), for
 // lists of 1,000 to 100,000 lines and a list file of 50 MB. Run for example:
 //   build/bench/liste_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "main/Funktionsliste.h"
-#include "main/ListenDatei.h"
+#include "contracts/Funktionsliste.h"
+#include "contracts/ListenDatei.h"
 #include "main/Unit1.h"
 #include "plot/Unit2.h"
 

@@ -2,7 +2,7 @@
 // The examples of the bisection window's menu, "Beispiel 1" to "Beispiel 5"
 // in this order.
 
-#include "plot/BeispielSchritte.h"
+#include "contracts/BeispielSchritte.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The explanation of the method that "Erläuterung" puts into the step table.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 extern const Liste Erlaeuterung;

@@ -2,8 +2,8 @@
 // The magnifier: unit lengths and centre of the graph chosen so that the
 // start interval spans at most four grid units around its middle.
 
-#include "bisection/Halbierungsfenster.h"
-#include "plot/Hauptfenster.h"
+#include "contracts/Halbierungsfenster.h"
+#include "contracts/Hauptfenster.h"
 
 // A magnification rounded down to a step of 1, 5, 10, 50, ..., 5000000; the
 // step equal to a is not taken, and values up to 1 stay as they are.

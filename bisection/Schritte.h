@@ -3,9 +3,9 @@
 // interval. They work on the fields of both windows; a value beyond the
 // double range ends a step with a PlatformError, what it wrote before stays.
 
-#include "bisection/Halbierungsfenster.h"
 #include "bisection/Zufall.h"
-#include "plot/Hauptfenster.h"
+#include "contracts/Halbierungsfenster.h"
+#include "contracts/Hauptfenster.h"
 
 #include <string>
 

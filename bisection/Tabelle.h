@@ -2,7 +2,7 @@
 // The lines of the step table and the circle lines that mark the points on
 // the graph. Texts are Windows-1252 bytes.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 #include <string>
 

@@ -4,12 +4,13 @@
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Lupe.h"
 #include "bisection/Schritte.h"
+#include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/RunCommand.h"
 #include "platform/TextLines.h"
-#include "platform/WestonPlacement.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -43,8 +44,9 @@ TForm4::TForm4(Hauptfenster& Hauptform) : Form1(Hauptform)
 void TForm4::MenueAnlegen()
 {
     QMenuBar* MainMenu1 = menuBar();
-    Datei1 = MainMenu1->addAction(QString::fromUtf8("Zur\u00FCck"));
-    Erluterung1 = MainMenu1->addAction(QString::fromUtf8("Erl\u00E4uterung"));
+    Datei1 = MainMenu1->addAction(fromCp1252("Zur\xFC"
+                                             "ck"));
+    Erluterung1 = MainMenu1->addAction(fromCp1252("Erl\xE4uterung"));
     Beispiele1 = MainMenu1->addMenu(QStringLiteral("Beispiele"));
     Beispiel12 = Beispiele1->addAction(QStringLiteral("Beispiel 1"));
     Beispiel11 = Beispiele1->addAction(QStringLiteral("Beispiel 2"));

@@ -3,10 +3,10 @@
 // the magnifier and the prepared examples. It reaches the main window only
 // through Hauptfenster.
 
-#include "bisection/Halbierungsfenster.h"
 #include "bisection/Zufall.h"
-#include "plot/BeispielSchritte.h"
-#include "plot/Hauptfenster.h"
+#include "contracts/BeispielSchritte.h"
+#include "contracts/Halbierungsfenster.h"
+#include "contracts/Hauptfenster.h"
 
 #include <QMainWindow>
 

@@ -1,78 +1,88 @@
 #include "export/CommandLine.h"
 
-#include "main/UngueltigeLaenge.h"
+#include "contracts/UngueltigeLaenge.h"
+#include "platform/Cp1252Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
+// Windows-1252, as every text of ours; printed as UTF-8.
 const char* const helpText =
-    R"(Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI
-Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG-, PDF-
-oder TikZ-Datei: als Abbildung für Arbeitsblätter oder, mit --stil
-bildschirm, wie das Schaubild-Fenster.
 
-  schaubild-export --ableitung --namen --x -4:4 '1/3*x^3-3*x' -o bild.pdf
-
-Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie „1/3*x^3-3*x“,
-wahlweise mit Intervall „[a;b]“, oder eine Kreis-Zeile. Eine Zeile allein
-wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“ in der
-gegebenen Reihenfolge. Zeilen, die mit „-“ beginnen, stehen hinter „--“.
-
-  -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung
-                        .png, .svg, .pdf oder .tex (TikZ)
-      --stil=ART        arbeitsblatt (Vorgabe) oder bildschirm (wie das
-                        Schaubild-Fenster und der Ausdruck)
-      --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN
-                        („-“ liest die Standardeingabe)
-      --lex=TEXT        Längeneinheit der x-Achse in Kästchen (Vorgabe 1)
-      --ley=TEXT        Längeneinheit der y-Achse in Kästchen (Vorgabe 1)
-      --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)
-      --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)
-      --ableitung       auch die Ableitung jeder Zeile zeichnen
-
-Im Stil arbeitsblatt:
-      --x=VON:BIS       der Ausschnitt in x (Vorgabe: aus --lex und --mx,
-                        also -8:8)
-      --y=VON:BIS       der Ausschnitt in y (Vorgabe: aus --ley und --my,
-                        also -6:6)
-      --einheit-cm=X[:Y]  Zentimeter je Einheit in x und y (Vorgabe 1)
-      --schwarzweiss    alle Kurven schwarz, mit verschiedenen Strichmustern
-      --linienbreite=MM Breite der Kurven in mm (Vorgabe 0,5)
-      --ohne-gitter     kein Gitter
-      --karo            Karos von 5 mm wie im Rechenheft statt des Gitters
-      --transparent     PNG ohne weißes Papier
-      --namen[=P,Q,...] Namen f, g, h, ... (oder die eigenen) an die Kurven
-
-Im Stil bildschirm:
-      --mit-text        „f(x)=“ und die erste Zeile als Überschrift
-      --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)
-                        oder druck (schwarz auf weiß, wie gedruckt);
-                        Vorgabe: bildschirm für PNG, druck für SVG und PDF
-      --pixel=BxH       Größe des PNG in Pixeln (Vorgabe 1024x768)
-      --skalierung=F    Skalierung des PNG wie auf einem hochauflösenden
-                        Bildschirm, von 1 bis 4, etwa 1,5 oder 2: das Bild
-                        hat dann B·F x H·F Pixel (Vorgabe 1; nur für PNG)
-      --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,
-                        ein Kästchen ist dann 1 cm breit)
-
-  -h, --help            diese Hilfe anzeigen und beenden
-      --version         Versionsinformation anzeigen und beenden
-
-Die Felder LEx und LEy nehmen Ziffern, „,“ und „/“ wie im Hauptfenster
-(etwa 0,5 oder 1/2; im Stil arbeitsblatt auch „.“), die Felder von M jeden
-Term. Zahlen nehmen „,“ und „.“ als Dezimaltrennzeichen.
-
-Beendigungsstatus:
-  0  Bild geschrieben (im Stil arbeitsblatt auch, wenn ein Term an einzelnen
-     Stellen nicht definiert ist, etwa 1/x oder ln(x))
-  1  Bild geschrieben, aber ein Term enthält einen Fehler (im Stil
-     arbeitsblatt: ein Syntaxfehler oder nirgends im Ausschnitt definiert)
-     („Letzter Fehler: …“ steht auf der Standardfehlerausgabe)
-  2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;
-     es wurde nichts geschrieben
-)";
+    "Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI\n"
+    "Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG-, PDF-\n"
+    "oder TikZ-Datei: als Abbildung f\xFCr Arbeitsbl\xE4tter oder, mit --stil\n"
+    "bildschirm, wie das Schaubild-Fenster.\n"
+    "\n"
+    "  schaubild-export --ableitung --namen --x -4:4 '1/3*x^3-3*x' -o bild.pdf\n"
+    "\n"
+    "Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie \x84"
+    "1/3*x^3-3*x\x93,\n"
+    "wahlweise mit Intervall \x84[a;b]\x93, oder eine Kreis-Zeile. Eine Zeile allein\n"
+    "wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit \x84"
+    "Alle\x93 in der\n"
+    "gegebenen Reihenfolge. Zeilen, die mit \x84-\x93 beginnen, stehen hinter \x84--\x93.\n"
+    "\n"
+    "  -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung\n"
+    "                        .png, .svg, .pdf oder .tex (TikZ)\n"
+    "      --stil=ART        arbeitsblatt (Vorgabe) oder bildschirm (wie das\n"
+    "                        Schaubild-Fenster und der Ausdruck)\n"
+    "      --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN\n"
+    "                        (\x84-\x93 liest die Standardeingabe)\n"
+    "      --lex=TEXT        L\xE4ngeneinheit der x-Achse in K\xE4stchen (Vorgabe 1)\n"
+    "      --ley=TEXT        L\xE4ngeneinheit der y-Achse in K\xE4stchen (Vorgabe 1)\n"
+    "      --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)\n"
+    "      --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)\n"
+    "      --ableitung       auch die Ableitung jeder Zeile zeichnen\n"
+    "\n"
+    "Im Stil arbeitsblatt:\n"
+    "      --x=VON:BIS       der Ausschnitt in x (Vorgabe: aus --lex und --mx,\n"
+    "                        also -8:8)\n"
+    "      --y=VON:BIS       der Ausschnitt in y (Vorgabe: aus --ley und --my,\n"
+    "                        also -6:6)\n"
+    "      --einheit-cm=X[:Y]  Zentimeter je Einheit in x und y (Vorgabe 1)\n"
+    "      --schwarzweiss    alle Kurven schwarz, mit verschiedenen Strichmustern\n"
+    "      --linienbreite=MM Breite der Kurven in mm (Vorgabe 0,5)\n"
+    "      --ohne-gitter     kein Gitter\n"
+    "      --karo            Karos von 5 mm wie im Rechenheft statt des Gitters\n"
+    "      --transparent     PNG ohne wei\xDF"
+    "es Papier\n"
+    "      --namen[=P,Q,...] Namen f, g, h, ... (oder die eigenen) an die Kurven\n"
+    "\n"
+    "Im Stil bildschirm:\n"
+    "      --mit-text        \x84"
+    "f(x)=\x93 und die erste Zeile als \xDC"
+    "berschrift\n"
+    "      --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)\n"
+    "                        oder druck (schwarz auf wei\xDF, wie gedruckt);\n"
+    "                        Vorgabe: bildschirm f\xFCr PNG, druck f\xFCr SVG und PDF\n"
+    "      --pixel=BxH       Gr\xF6\xDF"
+    "e des PNG in Pixeln (Vorgabe 1024x768)\n"
+    "      --skalierung=F    Skalierung des PNG wie auf einem hochaufl\xF6senden\n"
+    "                        Bildschirm, von 1 bis 4, etwa 1,5 oder 2: das Bild\n"
+    "                        hat dann B\xB7"
+    "F x H\xB7"
+    "F Pixel (Vorgabe 1; nur f\xFCr PNG)\n"
+    "      --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,\n"
+    "                        ein K\xE4stchen ist dann 1 cm breit)\n"
+    "\n"
+    "  -h, --help            diese Hilfe anzeigen und beenden\n"
+    "      --version         Versionsinformation anzeigen und beenden\n"
+    "\n"
+    "Die Felder LEx und LEy nehmen Ziffern, \x84,\x93 und \x84/\x93 wie im Hauptfenster\n"
+    "(etwa 0,5 oder 1/2; im Stil arbeitsblatt auch \x84.\x93), die Felder von M jeden\n"
+    "Term. Zahlen nehmen \x84,\x93 und \x84.\x93 als Dezimaltrennzeichen.\n"
+    "\n"
+    "Beendigungsstatus:\n"
+    "  0  Bild geschrieben (im Stil arbeitsblatt auch, wenn ein Term an einzelnen\n"
+    "     Stellen nicht definiert ist, etwa 1/x oder ln(x))\n"
+    "  1  Bild geschrieben, aber ein Term enth\xE4lt einen Fehler (im Stil\n"
+    "     arbeitsblatt: ein Syntaxfehler oder nirgends im Ausschnitt definiert)\n"
+    "     (\x84Letzter Fehler: \x85\x93 steht auf der Standardfehlerausgabe)\n"
+    "  2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;\n"
+    "     es wurde nichts geschrieben\n";
 
 namespace {
 
@@ -86,7 +96,10 @@ constexpr double maxUnitCm = 100;
 constexpr double minLineMm = 0.05;
 constexpr double maxLineMm = 5;
 
-std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+std::string quoted(std::string_view text)
+{
+    return utf8FromCp1252("\x84") + std::string(text) + utf8FromCp1252("\x93");
+}
 
 std::optional<int> wholeNumber(std::string_view text)
 {
@@ -114,8 +127,10 @@ std::string setPixels(Parsing& p, const std::string& value)
     const auto width = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(0, x));
     const auto height = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > maxPixels || *height > maxPixels)
-        return "ungültige Pixelgröße " + quoted(value) + ": erwartet BREITExHOEHE, je 1 bis " +
-            std::to_string(maxPixels) + ", etwa 1024x768";
+        return utf8FromCp1252("ung\xFCltige Pixelgr\xF6\xDF"
+                              "e ") +
+            quoted(value) + ": erwartet BREITExHOEHE, je 1 bis " + std::to_string(maxPixels) +
+            ", etwa 1024x768";
     p.request.pixelWidth = *width;
     p.request.pixelHeight = *height;
     return {};
@@ -158,7 +173,7 @@ std::string setSection(Parsing& p, const std::string& value)
     const auto to =
         colon == std::string::npos ? std::nullopt : signedNumber(value.substr(colon + 1));
     if (!from || !to || !(*from < *to))
-        return "ungültiger Ausschnitt " + quoted(value) +
+        return utf8FromCp1252("ung\xFCltiger Ausschnitt ") + quoted(value) +
             ": erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4 oder -0,5:2,5";
     p.request.blatt.*axis = Spanne{*from, *to};
     return {};
@@ -171,7 +186,7 @@ std::string setUnit(Parsing& p, const std::string& value)
     const auto x = decimalNumber(value.substr(0, colon));
     const auto y = colon == std::string::npos ? x : decimalNumber(value.substr(colon + 1));
     if (!x || !y || *x < minUnitCm || *x > maxUnitCm || *y < minUnitCm || *y > maxUnitCm)
-        return "ungültige Einheit " + quoted(value) +
+        return utf8FromCp1252("ung\xFCltige Einheit ") + quoted(value) +
             ": erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5";
     p.request.blatt.einheitXcm = *x;
     p.request.blatt.einheitYcm = *y;
@@ -182,7 +197,7 @@ std::string setLineWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> mm = decimalNumber(value);
     if (!mm || *mm < minLineMm || *mm > maxLineMm)
-        return "ungültige Linienbreite " + quoted(value) +
+        return utf8FromCp1252("ung\xFCltige Linienbreite ") + quoted(value) +
             ": erwartet Millimeter von 0,05 bis 5, etwa 0,5 oder 0.35";
     p.request.blatt.linienbreiteMm = *mm;
     return {};
@@ -226,8 +241,8 @@ std::string setFrameWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> cm = decimalNumber(value);
     if (!cm || *cm < minFrameCm || *cm > maxFrameCm)
-        return "ungültige Breite " + quoted(value) + ": erwartet Zentimeter von 1 bis 500, " +
-            "etwa 16 oder 12,5";
+        return utf8FromCp1252("ung\xFCltige Breite ") + quoted(value) +
+            ": erwartet Zentimeter von 1 bis 500, " + "etwa 16 oder 12,5";
     p.request.frameWidthCm = *cm;
     return {};
 }
@@ -236,8 +251,8 @@ std::string setScale(Parsing& p, const std::string& value)
 {
     const std::optional<double> scale = decimalNumber(value);
     if (!scale || *scale < minScale || *scale > maxScale)
-        return "ungültige Skalierung " + quoted(value) + ": erwartet eine Zahl von 1 bis 4, " +
-            "etwa 1,5 oder 2";
+        return utf8FromCp1252("ung\xFCltige Skalierung ") + quoted(value) +
+            ": erwartet eine Zahl von 1 bis 4, " + "etwa 1,5 oder 2";
     p.scale = *scale;
     return {};
 }
@@ -261,9 +276,11 @@ std::string checkLength(const char* option, std::string& field, Stil stil)
     if (stil == Stil::Arbeitsblatt)
         std::replace(length.begin(), length.end(), '.', ',');
     if (UngueltigeLaenge(length))
-        return "ungültige Längeneinheit " + quoted(field) + " für " + option + ": erlaubt sind " +
-            (stil == Stil::Arbeitsblatt ? "Ziffern, „,“, „.“" : "Ziffern, „,“") +
-            " und „/“, am Ende eine Ziffer";
+        return utf8FromCp1252("ung\xFCltige L\xE4ngeneinheit ") + quoted(field) +
+            utf8FromCp1252(" f\xFCr ") + option + ": erlaubt sind " +
+            (stil == Stil::Arbeitsblatt ? utf8FromCp1252("Ziffern, \x84,\x93, \x84.\x93")
+                                        : utf8FromCp1252("Ziffern, \x84,\x93")) +
+            utf8FromCp1252(" und \x84/\x93, am Ende eine Ziffer");
     field = length;
     return {};
 }
@@ -401,9 +418,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         const Option* option =
             isLong ? findLong(std::string_view(name).substr(2)) : findShort(argument[1]);
         if (!option)
-            return failed("unbekannte Option " + quoted(name) +
-                          " (Zeilen, die mit „-“ beginnen, stehen hinter „--“; "
-                          "mehr mit schaubild-export --help)");
+            return failed(
+                "unbekannte Option " + quoted(name) +
+                utf8FromCp1252(" (Zeilen, die mit \x84-\x93 beginnen, stehen hinter \x84--\x93; "
+                               "mehr mit schaubild-export --help)"));
         std::optional<std::string> value;
         if (isLong && equals != std::string::npos)
             value = argument.substr(equals + 1);
@@ -453,16 +471,19 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
     request.format = *format;
     // A vector picture has no pixels to scale.
     if (parsing.scale && *format != Format::Png)
-        return failed("--skalierung gilt nur für PNG, nicht für " + quoted(request.output));
+        return failed(utf8FromCp1252("--skalierung gilt nur f\xFCr PNG, nicht f\xFCr ") +
+                      quoted(request.output));
     request.scale = parsing.scale.value_or(1);
     // Rounded up as the image at the ratio is.
     const double width = std::ceil(request.pixelWidth * request.scale);
     const double height = std::ceil(request.pixelHeight * request.scale);
     if (width > maxPixels || height > maxPixels)
-        return failed("das PNG hätte mit der Skalierung " +
+        return failed(utf8FromCp1252("das PNG h\xE4tte mit der Skalierung ") +
                       std::to_string(static_cast<int>(width)) + "x" +
                       std::to_string(static_cast<int>(height)) +
-                      " Pixel; erlaubt sind je höchstens " + std::to_string(maxPixels));
+                      utf8FromCp1252(" Pixel; erlaubt sind je h\xF6"
+                                     "chstens ") +
+                      std::to_string(maxPixels));
     request.colours =
         parsing.colours.value_or(*format == Format::Png ? Colours::Screen : Colours::Print);
     return {ParsedCommandLine::Action::Export, std::move(request), {}};

@@ -1,7 +1,8 @@
 #include "export/Graph.h"
 
-#include "main/Funktionsliste.h"
+#include "contracts/Funktionsliste.h"
 #include "plot/BildFarbe.h"
+#include "plot/Medium.h"
 
 std::optional<MainWindowLines> mainWindowShowing(const Liste& given)
 {
@@ -13,22 +14,27 @@ std::optional<MainWindowLines> mainWindowShowing(const Liste& given)
     return MainWindowLines{ListeErgaenzt(lines, lines.front()), lines.front(), true};
 }
 
+namespace {
+
+Medium mediumFor(Colours colours)
+{
+    return colours == Colours::Screen ? Medium::Bildschirm : Medium::Papier;
+}
+
+} // namespace
+
 void drawBackground(TCanvas& canvas, Colours colours, int width, int height)
 {
-    if (colours == Colours::Screen)
-        BildFuellen(clBlack, height, width, canvas);
+    if (const std::optional<TColor> ground = Grund(mediumFor(colours)))
+        BildFuellen(*ground, height, width, canvas);
 }
 
 void drawSteps(TCanvas& canvas, const std::vector<ZeichenSchritt>& steps, Colours colours,
                int width, int height, const PlotInputs& fields, const PlotRoutine& plot)
 {
     for (const ZeichenSchritt& step : steps) {
-        if (colours == Colours::Screen)
-            plot(step.Ableitung, step.Zeile, canvas, TPenStyle::psSolid, 1,
-                 BildFarbe(step.Ableitung, BildschirmFarbe(step)), 0, height, width,
-                 ProEinheitBildschirm, step.MitTerm, fields);
-        else
-            plot(step.Ableitung, step.Zeile, canvas, TPenStyle::psSolid, StiftBreiteAufPapier(step),
-                 clBlack, 0, height, width, ProEinheitPapier, step.MitTerm, fields);
+        const Zeichenmittel with = MittelFuer(mediumFor(colours), step);
+        plot(step.Ableitung, step.Zeile, canvas, with.StiftStil, with.StiftBreite, with.Farbe, 0,
+             height, width, with.ProEinheit, step.MitTerm, fields);
     }
 }

@@ -3,9 +3,9 @@
 // order, with the colours, pens and sampling of the graph window or of the
 // printed page. Texts are Windows-1252 bytes.
 
+#include "contracts/Liste.h"
+#include "contracts/PlotInputs.h"
 #include "export/CommandLine.h"
-#include "plot/Liste.h"
-#include "plot/PlotInputs.h"
 #include "plot/Zeichenfolge.h"
 #include "plot/ZeichneSchaubild.h"
 

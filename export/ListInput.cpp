@@ -1,7 +1,8 @@
 #include "export/ListInput.h"
 
-#include "listeditor/EinleseGrenzen.h"
-#include "main/ListenDatei.h"
+#include "contracts/EinleseGrenzen.h"
+#include "contracts/ListenDatei.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 #include "platform/SystemReason.h"
 
@@ -35,8 +36,12 @@ bool readStandardInput(std::string& bytes)
 // to show, and its lines are too long to be terms.
 std::string tooLarge(const std::string& name)
 {
-    return name + "ist zu groß für eine Liste (höchstens " +
-        std::to_string(MaxEinleseBytes / 1024) + " KiB, eine Zeile höchstens " +
+    return name +
+        utf8FromCp1252("ist zu gro\xDF f\xFCr eine Liste (h\xF6"
+                       "chstens ") +
+        std::to_string(MaxEinleseBytes / 1024) +
+        utf8FromCp1252(" KiB, eine Zeile h\xF6"
+                       "chstens ") +
         std::to_string(MaxEinleseZeile / 1024) + " KiB)";
 }
 
@@ -60,13 +65,15 @@ ListInput readListInput(const std::string& path)
     errno = 0;
     const FileContent content = readFile(path, MaxEinleseBytes);
     const int error = errno;
-    const std::string name = "die Liste „" + path + "“ ";
+    const std::string name = utf8FromCp1252("die Liste \x84") + path + utf8FromCp1252("\x93 ");
     switch (content.status) {
     case FileStatus::Ok: return listFrom(content.bytes, name);
     case FileStatus::Missing: return {{}, name + "gibt es nicht"};
     // Pipes and devices are never opened, so that nothing waits on them.
     case FileStatus::NotRegular:
-        return {{}, name + "ist keine gewöhnliche Datei (eine Pipe liest --liste -)"};
+        return {{},
+                name +
+                    utf8FromCp1252("ist keine gew\xF6hnliche Datei (eine Pipe liest --liste -)")};
     case FileStatus::TooLarge: return {{}, tooLarge(name)};
     case FileStatus::Unreadable: break;
     }

@@ -2,7 +2,7 @@
 // The lines of a list file given on the command line, read as the program
 // reads its own list file.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 #include <string>
 

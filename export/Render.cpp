@@ -2,8 +2,9 @@
 
 #include "export/Graph.h"
 #include "export/VectorLayout.h"
-#include "platform/DeviceImage.h"
+#include "platform/Cp1252Text.h"
 #include "platform/PainterCanvas.h"
+#include "raster/DeviceImage.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -30,8 +31,9 @@ RenderedPicture png(const ExportRequest& request, const std::vector<ZeichenSchri
     if (image.isNull()) {
         const QSize device = DeviceSize(logical, request.scale);
         return {{},
-                "kein Speicher für ein Bild von " + std::to_string(device.width()) + "x" +
-                    std::to_string(device.height()) + " Pixeln"};
+                utf8FromCp1252("kein Speicher f\xFCr ein Bild von ") +
+                    std::to_string(device.width()) + "x" + std::to_string(device.height()) +
+                    " Pixeln"};
     }
     if (request.colours == Colours::Print)
         image.fill(Qt::white); // paper
@@ -45,7 +47,7 @@ RenderedPicture png(const ExportRequest& request, const std::vector<ZeichenSchri
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return {{}, "das PNG ließ sich nicht erzeugen"};
+        return {{}, utf8FromCp1252("das PNG lie\xDF sich nicht erzeugen")};
     return {bytesOf(data), {}};
 }
 
@@ -57,7 +59,7 @@ RenderedPicture vector(QPaintDevice& device, const QByteArray& data, const char*
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return {{}, std::string("das ") + format + " ließ sich nicht erzeugen"};
+        return {{}, std::string("das ") + format + utf8FromCp1252(" lie\xDF sich nicht erzeugen")};
     PainterCanvas canvas(painter);
     // A rectangle leaves out its right and bottom edge, which a vector
     // picture would show.

@@ -3,8 +3,8 @@
 // window's image, SVG and PDF as vector pictures of true size. Needs a
 // QGuiApplication for the fonts.
 
+#include "contracts/PlotInputs.h"
 #include "export/CommandLine.h"
-#include "plot/PlotInputs.h"
 #include "plot/Zeichenfolge.h"
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "export/ListInput.h"
 #include "export/Render.h"
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
@@ -56,13 +57,14 @@ std::string whyNotWritten(const std::string& output, int error)
 {
     const std::string link = refusedLink(output);
     if (!link.empty())
-        return "die Verknüpfung „" + link +
-            "“ gehört einem anderen Benutzer und liegt in einem Ordner, in den alle schreiben "
-            "dürfen";
+        return utf8FromCp1252("die Verkn\xFCpfung \x84") + link +
+            utf8FromCp1252("\x93 geh\xF6rt einem anderen Benutzer und liegt in einem Ordner, in "
+                           "den alle schreiben "
+                           "d\xFCrfen");
     // A device or a FIFO is never replaced.
     struct stat target { };
     if (error == EINVAL && ::stat(output.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-        return "keine gewöhnliche Datei";
+        return utf8FromCp1252("keine gew\xF6hnliche Datei");
     return germanReason(error);
 }
 
@@ -105,7 +107,8 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
     if (!((x.bis - x.von) * settings.einheitXcm <= maxSectionCm &&
           (y.bis - y.von) * settings.einheitYcm <= maxSectionCm))
         return {{},
-                "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder --einheit-cm",
+                utf8FromCp1252("der Ausschnitt w\xE4re l\xE4nger als 500 cm; kleiner mit --x, --y "
+                               "oder --einheit-cm"),
                 {}};
     const Blattformat format = worksheetFormat(request.format);
     const GebautesBlatt built =
@@ -134,7 +137,7 @@ int main(int argc, char** argv)
     const ParsedCommandLine parsed =
         parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (parsed.action) {
-    case ParsedCommandLine::Action::Help: return printed(helpText);
+    case ParsedCommandLine::Action::Help: return printed(utf8FromCp1252(helpText).c_str());
     case ParsedCommandLine::Action::Version:
         return printed("schaubild-export " SCHAUBILD_VERSION "\n");
     case ParsedCommandLine::Action::Fail: complain(parsed.error); return nothingWritten;
@@ -188,8 +191,9 @@ int main(int argc, char** argv)
         return nothingWritten;
     }
     if (!writeFileAtomically(request.output, picture.bytes)) {
-        complain("„" + request.output +
-                 "“ ist nicht schreibbar: " + whyNotWritten(request.output, errno));
+        complain(utf8FromCp1252("\x84") + request.output +
+                 utf8FromCp1252("\x93 ist nicht schreibbar: ") +
+                 whyNotWritten(request.output, errno));
         return nothingWritten;
     }
     if (!picture.termError.empty()) {

@@ -3,7 +3,7 @@
 // memo holds it. The way from the function list into the memo and back, and
 // the bytes of a saved list file.
 
-#include "plot/Liste.h"
+#include "contracts/Liste.h"
 
 #include <string>
 

@@ -1,10 +1,12 @@
 #include "listeditor/Unit3.h"
 
 #include "listeditor/DruckZeilen.h"
-#include "listeditor/EinleseGrenzen.h"
+#include "contracts/EinleseGrenzen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
 #include "listeditor/ReiheDrucken.h"
+#include "placement/OuterSize.h"
+#include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
@@ -12,11 +14,9 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
-#include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
-#include "platform/WestonPlacement.h"
+#include "platform/RunCommand.h"
 
 #include <QFile>
 #include <QFrame>
@@ -63,8 +63,8 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new QPlainTextEdit(this)),
     Form1(Hauptfenster1)
 {
-    setWindowTitle(QString::fromUtf8(
-        "Liste (Hinweis: Klick auf Schaubild => Men\u00FC verschwindet bzw. erscheint)"));
+    setWindowTitle(
+        fromCp1252("Liste (Hinweis: Klick auf Schaubild => Men\xFC verschwindet bzw. erscheint)"));
     setFont(formFont());
     // The run ends with the main window, even while the editor is open.
     setAttribute(Qt::WA_QuitOnClose, false);

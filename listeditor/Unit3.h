@@ -2,7 +2,7 @@
 // The list editor: the main window's function list as plain text, written
 // back by "OK", saved to and read from files, printed as raw text.
 
-#include "plot/Hauptfenster.h"
+#include "contracts/Hauptfenster.h"
 
 #include <QString>
 #include <QWidget>

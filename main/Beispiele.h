@@ -1,7 +1,7 @@
 #pragma once
 // The examples of the main window's help menu, one per menu entry.
 
-#include "plot/BeispielSchritte.h"
+#include "contracts/BeispielSchritte.h"
 
 const Beispiel& BeispielMitAbleitung();
 const Beispiel& BeispielLaengeneinheiten();

@@ -3,6 +3,7 @@
 
 #include "platform/Drucker.h"
 #include "plot/DruckRahmen.h"
+#include "plot/Medium.h"
 #include "plot/Zeichenfolge.h"
 
 #include <QCheckBox>
@@ -22,15 +23,16 @@ void TForm1::Schaubilddrucken1Click(QObject* Sender)
         for (const ZeichenSchritt& Schritt :
              Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
                           CBAbleitung->isChecked(), Sender == SchaubilddruckenmitText1))
-            SchaubildDrucken(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                             StiftBreiteAufPapier(Schritt), Schritt.MitTerm);
+            SchaubildDrucken(Schritt.Ableitung, Schritt.Zeile, MittelFuer(Medium::Papier, Schritt),
+                             Schritt.MitTerm);
     });
 }
 
-void TForm1::SchaubildDrucken(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
-                              int StiftBreite, bool MitTerm)
+void TForm1::SchaubildDrucken(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
+                              bool MitTerm)
 {
     const DruckRahmen Rahmen = RahmenAufSeite(druckseite_->Breite, druckseite_->Hoehe);
-    PlotRoutine(Ableitung, Zeile, druckseite_->Canvas, StiftStil, StiftBreite, clBlack,
-                Rahmen.Links, Rahmen.Hoehe, Rahmen.Breite, ProEinheitPapier, MitTerm, *this);
+    PlotRoutine(Ableitung, Zeile, druckseite_->Canvas, Mittel.StiftStil, Mittel.StiftBreite,
+                Mittel.Farbe, Rahmen.Links, Rahmen.Hoehe, Rahmen.Breite, Mittel.ProEinheit, MitTerm,
+                *this);
 }

@@ -33,20 +33,6 @@ const char* const FehlerVorspann = "Ein ung\xFCltiger Funktionswert z.B. ln(-1) 
 
 } // namespace
 
-void TForm1::HilfeVerbinden()
-{
-    Befehl(Beispiel21, [this] { Beispiel21Click(); });
-    Befehl(Beispiel11, [this] { Beispiel11Click(); });
-    Befehl(Beispiel31, [this] { Beispiel31Click(); });
-    Befehl(Beispiel41, [this] { Beispiel41Click(); });
-    Befehl(BeispielListe1, [this] { BeispielListe1Click(); });
-    Befehl(Beispielabschnittweisedefiniert1, [this] { Beispielabschnittweisedefiniert1Click(); });
-    Befehl(BeispielM751, [this] { BeispielM751Click(); });
-    Befehl(ber1, [this] { ber1Click(); });
-    Befehl(Hinweise1, [this] { Hinweise1Click(); });
-    Befehl(LezterFehler1, [this] { LezterFehler1Click(); });
-}
-
 void TForm1::BeispielZeigen(const Beispiel& Schritte)
 {
     BeispielAusfuehren(Schritte, *this,

@@ -1,7 +1,7 @@
 #include "main/ListenAblage.h"
 
+#include "contracts/Funktionsliste.h"
 #include "evaluator/mathKern.h"
-#include "main/Funktionsliste.h"
 #include "platform/PlatformError.h"
 
 #include <algorithm>

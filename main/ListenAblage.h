@@ -8,7 +8,7 @@
 // the bisection tool's) are not kept: the program makes them again, and a
 // bisection's steps would push the user's lists out of the newest kept ones.
 
-#include "main/ListenDatei.h"
+#include "contracts/ListenDatei.h"
 #include "main/ListenSicherungen.h"
 
 #include <ctime>

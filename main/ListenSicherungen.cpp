@@ -1,6 +1,5 @@
 #include "main/ListenSicherungen.h"
 
-#include "main/ListenDatei.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 

@@ -6,8 +6,7 @@
 // was written stay (a clock set back or names made by hand would mislead the
 // names' order).
 
-#include "main/SchreibFehler.h"
-#include "plot/Liste.h"
+#include "contracts/SchreibFehler.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,18 +1,19 @@
 #include "main/Unit1.h"
 
+#include "contracts/UngueltigeLaenge.h"
 #include "evaluator/mathKern.h"
-#include "main/UngueltigeLaenge.h"
+#include "placement/OuterSize.h"
+#include "placement/PlaceWindow.h"
+#include "placement/WindowManager.h"
 #include "platform/Canvas.h"
 #include "platform/Commands.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
-#include "platform/OuterSize.h"
 #include "platform/PlatformError.h"
-#include "platform/WestonPlacement.h"
-#include "platform/WindowManager.h"
+#include "platform/RunCommand.h"
+#include "plot/Medium.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
@@ -23,7 +24,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -34,7 +34,7 @@
 
 namespace {
 
-QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(QString::fromUtf8(text)); }
+QAction* eintrag(QMenu* menu, const char* text) { return menu->addAction(fromCp1252(text)); }
 
 std::tm Ortszeit()
 {
@@ -79,12 +79,12 @@ void TForm1::MenueAnlegen()
     Schaubilddrucken1 = eintrag(Drucken1, "Schaubild drucken");
     SchaubilddruckenmitText1 = eintrag(Drucken1, "Schaubild drucken mit Text");
     SchaubildinZwischenablagefrWordetc1 =
-        eintrag(Drucken1, "Schaubild in Zwischenablage (f\u00FCr Word etc.)");
+        eintrag(Drucken1, "Schaubild in Zwischenablage (f\xFCr Word etc.)");
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Beispiel21 = eintrag(Hilfe1, "Beispiel  mit Ableitung");
-    Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\u00E4nderte L\u00E4ngeneinheiten");
+    Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\xE4nderte L\xE4ngeneinheiten");
     Beispiel31 = eintrag(Hilfe1, "Beispiel Tangens");
-    Beispiel41 = eintrag(Hilfe1, "Beispiel Gau\u00DF'sche Klammerfunktion");
+    Beispiel41 = eintrag(Hilfe1, "Beispiel Gau\xDF'sche Klammerfunktion");
     BeispielListe1 = eintrag(Hilfe1, "Beispiel Liste");
     Beispielabschnittweisedefiniert1 = eintrag(Hilfe1, "Beispiel abschnittweise definiert");
     BeispielM751 = eintrag(Hilfe1, "Beispiel M( 7|6)");
@@ -98,13 +98,27 @@ void TForm1::MenueAnlegen()
     for (QAction* Eintrag : Datei1->actions() + Drucken1->actions() + Hilfe1->actions())
         Eintrag->setEnabled(false);
     Intervallhalbierung->setEnabled(false);
-    Befehl(Beenden1, [this] { Beenden1Click(); });
-    Befehl(Schaubild1, [this] { Schaubild1Click(Schaubild1); });
-    HilfeVerbinden();
-    Befehl(Schaubilddrucken1, [this] { Schaubilddrucken1Click(Schaubilddrucken1); });
-    Befehl(SchaubilddruckenmitText1, [this] { Schaubilddrucken1Click(SchaubilddruckenmitText1); });
-    Befehl(SchaubildinZwischenablagefrWordetc1,
-           [this] { SchaubildinZwischenablagefrWordetc1Click(); });
+    // The list editor's and the bisection tool's entries get theirs at start-up.
+    const std::pair<QAction*, std::function<void()>> Befehle[] = {
+        {Beenden1, [this] { Beenden1Click(); }},
+        {Schaubild1, [this] { Schaubild1Click(Schaubild1); }},
+        {Schaubilddrucken1, [this] { Schaubilddrucken1Click(Schaubilddrucken1); }},
+        {SchaubilddruckenmitText1, [this] { Schaubilddrucken1Click(SchaubilddruckenmitText1); }},
+        {SchaubildinZwischenablagefrWordetc1,
+         [this] { SchaubildinZwischenablagefrWordetc1Click(); }},
+        {Beispiel21, [this] { Beispiel21Click(); }},
+        {Beispiel11, [this] { Beispiel11Click(); }},
+        {Beispiel31, [this] { Beispiel31Click(); }},
+        {Beispiel41, [this] { Beispiel41Click(); }},
+        {BeispielListe1, [this] { BeispielListe1Click(); }},
+        {Beispielabschnittweisedefiniert1, [this] { Beispielabschnittweisedefiniert1Click(); }},
+        {BeispielM751, [this] { BeispielM751Click(); }},
+        {ber1, [this] { ber1Click(); }},
+        {Hinweise1, [this] { Hinweise1Click(); }},
+        {LezterFehler1, [this] { LezterFehler1Click(); }},
+    };
+    for (const auto& [Eintrag, Handler] : Befehle)
+        Befehl(Eintrag, Handler);
 }
 
 void TForm1::Befehl(QAction* Eintrag, std::function<void()> Handler)
@@ -175,12 +189,11 @@ void TForm1::Schaubild1Click(QObject* Sender)
 void TForm1::Schaubild1Click(SenderArt Sender)
 {
     try {
-        Form2->SchaubildVorbereiten(clBlack);
+        Form2->SchaubildVorbereiten(*Grund(Medium::Bildschirm));
         for (const ZeichenSchritt& Schritt :
              Zeichenfolge(Funktionsliste(), ComboBox1Text(), CBAlle->isChecked(),
                           CBAbleitung->isChecked(), false))
-            Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                                     BildschirmFarbe(Schritt), ProEinheitBildschirm, false);
+            Form2->SchaubildZeichnen(Schritt, Medium::Bildschirm);
     } catch (const PlatformError&) {
         // A drawing that an error ends gives the main window back as one
         // that finished does, once the error has been read.
@@ -244,20 +257,7 @@ void TForm1::Anzeigen()
         activateWindow();
 }
 
-// Until the window manager has framed a window it has just been asked to show,
-// a move places the inside of the window there and the title bar lands off
-// the screen; so the frame's place is asked for again once the window is
-// shown, when the frame is known.
-void TForm1::Verschieben(int Left, int Top)
-{
-    placeWindow(*this, QPoint(Left, Top));
-    // Under weston's window manager the place is taken when the window is
-    // mapped, and later moves are ignored.
-    if (isWestonWindowManager())
-        return;
-    if (!windowHandle() || !windowHandle()->isExposed())
-        ortNachRahmen_ = QPoint(Left, Top);
-}
+void TForm1::Verschieben(int Left, int Top) { placeWindow(*this, QPoint(Left, Top)); }
 
 Liste TForm1::Funktionsliste() const { return zeilen_; }
 
@@ -362,11 +362,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
-        if (ortNachRahmen_) {
-            const QMargins rahmen = windowHandle()->frameMargins();
-            windowHandle()->setPosition(*std::exchange(ortNachRahmen_, std::nullopt) +
-                                        QPoint(rahmen.left(), rahmen.top()));
-        }
         FormPaint();
     } else if (isEnterKey(event)) {
         runCommand([this, watched] {

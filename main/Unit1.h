@@ -2,17 +2,17 @@
 // The main window: the term, the unit lengths and the centre, the two check
 // boxes, the menu, and the draw command that every confirmed change ends in.
 
+#include "contracts/Funktionsliste.h"
+#include "contracts/Hauptfenster.h"
 #include "main/Beispiele.h"
-#include "main/Funktionsliste.h"
 #include "main/ListenAblage.h"
-#include "plot/Hauptfenster.h"
+#include "plot/Medium.h"
 #include "plot/ZeichneSchaubild.h"
 
 #include <QMainWindow>
 #include <QPoint>
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class QAction;
@@ -97,8 +97,8 @@ public:
     // when Sender is SchaubilddruckenmitText1.
     void Schaubilddrucken1Click(QObject* Sender);
     // One line on the page of the running print job.
-    void SchaubildDrucken(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
-                          int StiftBreite, bool MitTerm);
+    void SchaubildDrucken(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
+                          bool MitTerm);
     // Draws the graph black on white and lets the user mark the section to copy.
     void SchaubildinZwischenablagefrWordetc1Click();
 
@@ -141,7 +141,6 @@ private:
     void ELEyKeyDown();
 
     void MenueAnlegen();
-    void HilfeVerbinden();
     void BeispielZeigen(const Beispiel& Schritte);
     void FelderAnlegen();
     // Shows the lines as the items of ComboBox1.
@@ -163,8 +162,6 @@ private:
     };
     const Druckseite* druckseite_ = nullptr;
     bool zeichnenBeobachtet_ = false;
-    // A place asked for before the window manager framed the window.
-    std::optional<QPoint> ortNachRahmen_;
     // Another window of the program had the keyboard focus when this one was
     // last hidden.
     bool fokusAnderswo_ = false;

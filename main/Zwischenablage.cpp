@@ -3,6 +3,7 @@
 #include "main/Unit1.h"
 
 #include "platform/MessageBox.h"
+#include "plot/Medium.h"
 #include "plot/Unit2.h"
 #include "plot/Zeichenfolge.h"
 
@@ -10,16 +11,14 @@
 
 void TForm1::SchaubildinZwischenablagefrWordetc1Click()
 {
-    Form2->SchaubildVorbereiten(clWhite);
+    Form2->SchaubildVorbereiten(*Grund(Medium::Zwischenablage));
     // Without "Alle" the copy draws the first list line after the merge, not
     // the field's text as typed.
     const Liste Zeilen = Funktionsliste();
     const std::string ErsteZeile = Zeilen.empty() ? std::string() : Zeilen.front();
     for (const ZeichenSchritt& Schritt :
          Zeichenfolge(Zeilen, ErsteZeile, CBAlle->isChecked(), CBAbleitung->isChecked(), false))
-        Form2->SchaubildZeichnen(Schritt.Ableitung, Schritt.Zeile, TPenStyle::psSolid,
-                                 Schritt.Ableitung ? clBlack : clWhite, ProEinheitBildschirm,
-                                 false);
+        Form2->SchaubildZeichnen(Schritt, Medium::Zwischenablage);
     Form2->AusschnittMarkieren();
     ShowMessage("Jetzt auf dem Schaubild die zwei Punkte setzten!\r"
                 "1. Punkt: Rechtecksauschnitt links oben.\r"

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Cp1252.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +10,7 @@
 
 QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, bool bold)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(fromCp1252(caption), parent);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(font);
@@ -19,7 +21,7 @@ QLabel* makeLabel(QWidget* parent, const char* caption, int left, int top, bool 
 
 QLineEdit* makeEdit(QWidget* parent, const char* text, int left, int top, int width, int height)
 {
-    auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
+    auto* edit = new QLineEdit(fromCp1252(text), parent);
     edit->setGeometry(left, top, width, height);
     return edit;
 }
@@ -27,7 +29,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* text, int left, int top, int wi
 QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top, int width,
                         int height)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* box = new QCheckBox(fromCp1252(caption), parent);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setGeometry(left, top, width, height);
     return box;
@@ -36,7 +38,7 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
 QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top, int width,
                         int height)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(fromCp1252(caption), parent);
     button->setGeometry(left, top, width, height);
     return button;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Controls placed the way a form designer places them: at a fixed place with
-// a fixed size, captions as UTF-8 literals.
+// a fixed size, captions as Windows-1252 literals.
 
 class QCheckBox;
 class QEvent;

@@ -85,3 +85,23 @@ std::string textFileAsCp1252(const std::string& bytes)
     }
     return marked || multiByte ? converted : bytes;
 }
+
+std::string utf8FromCp1252(const std::string& bytes)
+{
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const char32_t code = cp1252ToUnicode(static_cast<unsigned char>(byte));
+        if (code < 0x80) {
+            utf8 += char(code);
+        } else if (code < 0x800) {
+            utf8 += char(0xC0 | (code >> 6));
+            utf8 += char(0x80 | (code & 0x3F));
+        } else {
+            utf8 += char(0xE0 | (code >> 12));
+            utf8 += char(0x80 | ((code >> 6) & 0x3F));
+            utf8 += char(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
+}

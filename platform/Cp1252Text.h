@@ -9,6 +9,9 @@ char32_t cp1252ToUnicode(unsigned char byte);
 // None when the code page has no byte for the character.
 std::optional<char> unicodeToCp1252(char32_t code);
 
+// The text as UTF-8, for the terminal.
+std::string utf8FromCp1252(const std::string& bytes);
+
 // Bytes that are valid UTF-8, hold at least one multi-byte sequence (or begin
 // with a byte-order mark) and hold only characters of the code page are
 // converted, the byte-order mark dropped; all other bytes are Windows-1252

@@ -1,14 +1,11 @@
 #include "platform/MessageBox.h"
 
-#include "platform/Commands.h"
 #include "platform/Cp1252.h"
-#include "platform/PlatformError.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -38,31 +35,11 @@ MessageShower& errorShower()
     return current;
 }
 
-std::vector<std::function<void()>>& afterError()
-{
-    static std::vector<std::function<void()>> actions;
-    return actions;
-}
-
 } // namespace
 
 void ShowMessage(const std::string& Text) { shower()(Text); }
 
 void ShowError(const std::string& Text) { errorShower()(Text); }
-
-void runCommand(const std::function<void()>& Command)
-{
-    const CommandScope scope;
-    try {
-        Command();
-    } catch (const PlatformError& Fehler) {
-        ShowError(Fehler.what());
-        for (const auto& Action : std::exchange(afterError(), {}))
-            Action();
-    }
-}
-
-void afterErrorBox(std::function<void()> Action) { afterError().push_back(std::move(Action)); }
 
 QString MessageBoxText(const std::string& Text)
 {

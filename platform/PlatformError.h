@@ -2,7 +2,7 @@
 // An error of the platform that ends the running command: a value beyond the
 // double range, a file that cannot be written or read, a printer that cannot
 // start a job. Its text (Windows-1252 bytes) is what the application's error
-// box shows; runCommand (platform/MessageBox.h) catches it there.
+// box shows; runCommand (platform/RunCommand.h) catches it there.
 
 #include <stdexcept>
 #include <string>

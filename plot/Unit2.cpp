@@ -1,13 +1,13 @@
 #include "plot/Unit2.h"
 
 #include "evaluator/mathKern.h"
+#include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
-#include "platform/DeviceImage.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/WestonPlacement.h"
 #include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
+#include "raster/DeviceImage.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,7 +23,7 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
     :
     QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
     Image1(new TImage(this)), Bx(makeButton(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
-    Button1(makeButton(this, "\u00B0 links oben", 56, 80, 73, 25)),
+    Button1(makeButton(this, "\xB0 links oben", 56, 80, 73, 25)),
     Button2(makeButton(this, "Rechst unten .", 640, 480, 75, 25)),
     Button3(makeButton(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)),
     Form1(Hauptfenster1)
@@ -73,10 +73,21 @@ void TForm2::SchaubildVorbereiten(TColor Farbe)
 void TForm2::SchaubildZeichnen(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
                                TColor Farbe, int ProEinheit, bool MitTerm)
 {
-    const TColor Stiftfarbe = BildFarbe(Ableitung, Farbe);
+    LinieZeichnen(Ableitung, Zeile, {BildFarbe(Ableitung, Farbe), StiftStil, 1, ProEinheit},
+                  MitTerm);
+}
+
+void TForm2::SchaubildZeichnen(const ZeichenSchritt& Schritt, Medium M)
+{
+    LinieZeichnen(Schritt.Ableitung, Schritt.Zeile, MittelFuer(M, Schritt), Schritt.MitTerm);
+}
+
+void TForm2::LinieZeichnen(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
+                           bool MitTerm)
+{
     AufBildZeichnen([&](TCanvas& Canvas) {
-        PlotRoutine(Ableitung, Zeile, Canvas, StiftStil, 1, Stiftfarbe, 0, height(), width(),
-                    ProEinheit, MitTerm, Form1);
+        PlotRoutine(Ableitung, Zeile, Canvas, Mittel.StiftStil, Mittel.StiftBreite, Mittel.Farbe, 0,
+                    height(), width(), Mittel.ProEinheit, MitTerm, Form1);
     });
     Form1.Verbergen();
 }

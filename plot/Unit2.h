@@ -2,12 +2,13 @@
 // The graph window: borderless over the whole screen, with the image every
 // screen drawing goes to and the "X" button that brings the main window back.
 
+#include "contracts/Hauptfenster.h"
 #include "platform/Canvas.h"
-#include "platform/StampCanvas.h"
 #include "platform/TImage.h"
 #include "plot/Ausschnitt.h"
-#include "plot/Hauptfenster.h"
+#include "plot/Medium.h"
 #include "plot/ZeichneSchaubild.h"
+#include "raster/StampCanvas.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -35,8 +36,12 @@ public:
     QPushButton* Button3;
 
     void SchaubildVorbereiten(TColor Farbe);
+    // One line in the colour the command gives, which the image turns
+    // (BildFarbe), with a pen one pixel wide.
     void SchaubildZeichnen(bool Ableitung, const std::string& Zeile, TPenStyle StiftStil,
                            TColor Farbe, int ProEinheit, bool MitTerm);
+    // One step of a drawing with what the medium draws it with.
+    void SchaubildZeichnen(const ZeichenSchritt& Schritt, Medium M);
 
     void Image1Click();
     void BxClick();
@@ -66,6 +71,8 @@ private:
     // Opens a canvas on the bitmap of Image1, made with the image's size on
     // first use; pen, brush and font carry over from the last drawing.
     void AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen);
+    void LinieZeichnen(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
+                       bool MitTerm);
 
     // The section between the corner buttons.
     Ausschnitt MarkierterAusschnitt() const;

@@ -1,10 +1,10 @@
 #pragma once
 // Which lines a drawing shows and in which order: the screen, the printer and
-// the clipboard copy all draw this sequence, each with its own colours, pens
-// and canvas.
+// the clipboard copy all draw this sequence, each with its own canvas and with
+// the colours and pens of plot/Medium.h.
 
+#include "contracts/Liste.h"
 #include "platform/Canvas.h"
-#include "plot/Liste.h"
 
 #include <string>
 #include <vector>

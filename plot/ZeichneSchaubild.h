@@ -1,8 +1,8 @@
 #pragma once
 // The plot routine: one list line in the frame of 16 x 12 grid squares.
 
+#include "contracts/PlotInputs.h"
 #include "platform/Canvas.h"
-#include "plot/PlotInputs.h"
 
 #include <string>
 

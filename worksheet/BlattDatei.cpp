@@ -1,5 +1,6 @@
 #include "worksheet/BlattDatei.h"
 
+#include "platform/Cp1252Text.h"
 #include "worksheet/BlattMalen.h"
 #include "worksheet/PdfSchriftnamen.h"
 #include "worksheet/SvgText.h"
@@ -31,15 +32,17 @@ BlattDatei Png(const Blatt& blatt)
     const double hoehe = std::ceil(blatt.hoeheMm * pxJeMm);
     if (breite > maxPixel || hoehe > maxPixel)
         return {{},
-                "das PNG hätte " + std::to_string(int(breite)) + "x" + std::to_string(int(hoehe)) +
-                    " Pixel; erlaubt sind je höchstens " + std::to_string(maxPixel) +
-                    " (kleiner mit --x, --y oder --einheit-cm)"};
+                utf8FromCp1252("das PNG h\xE4tte ") + std::to_string(int(breite)) + "x" +
+                    std::to_string(int(hoehe)) +
+                    utf8FromCp1252(" Pixel; erlaubt sind je h\xF6"
+                                   "chstens ") +
+                    std::to_string(maxPixel) + " (kleiner mit --x, --y oder --einheit-cm)"};
     // Without paper the PNG needs its alpha channel; with it, three bytes a
     // pixel are quicker to write.
     QImage bild(int(breite), int(hoehe),
                 blatt.papier ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (bild.isNull())
-        return {{}, "kein Speicher für das Bild"};
+        return {{}, utf8FromCp1252("kein Speicher f\xFCr das Bild")};
     bild.fill(blatt.papier ? Qt::white : Qt::transparent);
     // pHYs: the true size in a word processor.
     const int punkteJeMeter = int(std::lround(pxJeMm * 1000));
@@ -53,7 +56,7 @@ BlattDatei Png(const Blatt& blatt)
     buffer.open(QIODevice::WriteOnly);
     // Quicker than zlib's default, for a file not much larger.
     if (!bild.save(&buffer, "PNG", pngQualitaet))
-        return {{}, "das PNG ließ sich nicht erzeugen"};
+        return {{}, utf8FromCp1252("das PNG lie\xDF sich nicht erzeugen")};
     return {BytesVon(data), {}};
 }
 
@@ -72,7 +75,7 @@ BlattDatei Pdf(const Blatt& blatt)
     writer.setCreator(QStringLiteral("schaubild-export"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return {{}, "das PDF ließ sich nicht erzeugen"};
+        return {{}, utf8FromCp1252("das PDF lie\xDF sich nicht erzeugen")};
     BlattMalen(painter, blatt, pdfDpi / mmJeZoll);
     painter.end();
     return {SchriftnamenMarkiert(BytesVon(data)), {}};

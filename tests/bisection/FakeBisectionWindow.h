@@ -1,7 +1,7 @@
 #pragma once
 // The bisection window's fields, table and messages as plain values.
 
-#include "bisection/Halbierungsfenster.h"
+#include "contracts/Halbierungsfenster.h"
 
 #include <map>
 #include <string>

@@ -1,123 +1,31 @@
 #include "tests/export/RunExport.h"
 
-#include <csignal>
+#include "tests/support/Prozesse.h"
+
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <grp.h>
-#include <iterator>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-
-extern char** environ;
-
-namespace {
-
-constexpr uid_t nobody = 65534;
-
-bool withoutDisplay(const std::string& entry)
-{
-    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="})
-        if (entry.starts_with(name))
-            return false;
-    return true;
-}
-
-// Only async-signal-safe calls between fork and exec.
-[[noreturn]] void becomeProgram(const RunSettings& settings, int in, int out, int err,
-                                char* const* argv, char* const* envp)
-{
-    // As from a shell, whatever this test process ignores.
-    if (::signal(SIGPIPE, SIG_DFL) == SIG_ERR)
-        ::_exit(127);
-    if (::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
-        ::dup2(err, STDERR_FILENO) < 0 || ::chdir(settings.folder.c_str()) != 0)
-        ::_exit(127);
-    const rlimit limit{settings.fileSizeLimit, settings.fileSizeLimit};
-    if (settings.fileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        ::_exit(127);
-    if (settings.unprivileged && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-        ::_exit(127);
-    ::execve(SCHAUBILD_EXPORT, argv, envp);
-    ::_exit(127);
-}
-
-} // namespace
 
 RunOutcome runExport(const std::vector<std::string>& arguments, const RunSettings& settings)
 {
-    TestFolder streams;
-    writeBytes(streams / "in", settings.standardInput);
-    int in = ::open((streams / "in").c_str(), O_RDONLY | O_CLOEXEC);
-    int writeEnd = -1;
-    if (settings.writeStandardInput) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        ::close(in);
-        in = ends[0];
-        writeEnd = ends[1];
-    }
-    int out = ::open((streams / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (settings.standardOutput == StandardOutput::DiskFull) {
-        ::close(out);
-        out = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    } else if (settings.standardOutput == StandardOutput::ReaderGone) {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0)
-            throw std::runtime_error("cannot make a pipe");
-        ::close(ends[0]);
-        ::close(out);
-        out = ends[1];
-    }
-    const int err = ::open((streams / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (in < 0 || out < 0 || err < 0)
-        throw std::runtime_error("cannot open the program's standard streams");
-
-    std::vector<std::string> words{SCHAUBILD_EXPORT};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> entries;
-    for (char** e = environ; *e; ++e)
-        if (withoutDisplay(*e))
-            entries.emplace_back(*e);
-    entries.insert(entries.end(), settings.environment.begin(), settings.environment.end());
-    std::vector<char*> envp;
-    for (std::string& entry : entries)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    const pid_t child = ::fork();
-    if (child == 0)
-        becomeProgram(settings, in, out, err, argv.data(), envp.data());
-    ::close(in);
-    ::close(out);
-    ::close(err);
-    std::thread writer;
-    // A program that ends before it read everything must not end us.
-    if (writeEnd >= 0 && std::signal(SIGPIPE, SIG_IGN) == SIG_ERR)
-        throw std::runtime_error("cannot ignore SIGPIPE");
-    if (writeEnd >= 0)
-        writer = std::thread([&settings, writeEnd] {
-            settings.writeStandardInput(writeEnd);
-            ::close(writeEnd);
-        });
-    int wstatus = 0;
-    const bool ran = child >= 0 && ::waitpid(child, &wstatus, 0) == child;
-    if (writer.joinable())
-        writer.join();
-    if (!ran)
-        throw std::runtime_error("cannot run " SCHAUBILD_EXPORT);
-    return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1, fileBytes(streams / "out"),
-            fileBytes(streams / "err")};
+    Aufruf aufruf{{SCHAUBILD_EXPORT}};
+    aufruf.argumente.insert(aufruf.argumente.end(), arguments.begin(), arguments.end());
+    aufruf.umgebung = Aufruf::umgebungMit(settings.environment,
+                                          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    aufruf.ordner = settings.folder;
+    aufruf.eingabe = settings.standardInput;
+    aufruf.alsNiemand = settings.unprivileged;
+    aufruf.dateiGrenze = settings.fileSizeLimit;
+    aufruf.eingabeSchreiben = settings.writeStandardInput;
+    aufruf.ausgabe = settings.standardOutput == StandardOutput::DiskFull
+        ? Aufruf::Ausgabe::VollePlatte
+        : settings.standardOutput == StandardOutput::ReaderGone ? Aufruf::Ausgabe::LeserWeg
+                                                                : Aufruf::Ausgabe::Behalten;
+    const Ergebnis ergebnis = fuehreAus(aufruf);
+    if (ergebnis.fristUeberschritten)
+        throw std::runtime_error(SCHAUBILD_EXPORT " did not end within a minute");
+    return {ergebnis.status, ergebnis.ausgabe, ergebnis.fehlerausgabe};
 }
 
 TestFolder::TestFolder()
@@ -137,18 +45,4 @@ TestFolder::~TestFolder()
             std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                          std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(path_, ignored);
-}
-
-std::string fileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path);
 }

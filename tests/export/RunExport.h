@@ -3,6 +3,8 @@
 // without a display, with what it prints on standard output and standard
 // error and its exit status kept.
 
+#include "tests/support/FileBytes.h"
+
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -58,7 +60,3 @@ public:
 private:
     std::string path_;
 };
-
-// A whole file's bytes; empty when it cannot be read.
-std::string fileBytes(const std::string& path);
-void writeBytes(const std::string& path, const std::string& bytes);

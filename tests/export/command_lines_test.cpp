@@ -428,3 +428,15 @@ TEST(CommandLines, NoDisplayIsNeeded)
         expectFile(folder, bild);
     }
 }
+
+// The help is Windows-1252 in the program and UTF-8 on the terminal.
+TEST(CommandLines, HelpIsUtf8)
+{
+    const TestFolder folder;
+    const RunOutcome outcome = runExport({"--help"}, {.folder = folder.path()});
+    EXPECT_EQ(outcome.status, 0);
+    for (const char* text :
+         {"ein Term wie „1/3*x^3-3*x“,\n", "      --lex=TEXT        Längeneinheit der x-Achse",
+          "Überschrift\n", "B·F x H·F Pixel", "(„Letzter Fehler: …“ steht", "schwarz auf weiß"})
+        EXPECT_NE(outcome.standardOutput.find(text), std::string::npos) << text;
+}

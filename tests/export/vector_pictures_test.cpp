@@ -2,6 +2,7 @@
 // 96 dpi show, inside their margin, what the PNG in print colours shows at
 // the same scale: compared coarsely, as the renderers smooth lines and texts.
 #include "tests/export/RunExport.h"
+#include "tests/support/Prozesse.h"
 #include "tests/support/TestLocales.h"
 
 #include <QImage>
@@ -32,7 +33,14 @@ std::vector<std::string> with(std::vector<std::string> words, std::vector<std::s
     return words;
 }
 
-int run(const std::string& command) { return std::system(command.c_str()); }
+// The tool's exit status; its standard output in the file `output` when given.
+int run(const std::vector<std::string>& words, const std::string& output = {})
+{
+    const Ergebnis ran = fuehreAus(Aufruf{words});
+    if (!output.empty())
+        writeBytes(output, ran.ausgabe);
+    return ran.status;
+}
 
 bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
 
@@ -99,9 +107,8 @@ TEST_P(VectorPictures, SvgRenderedBackShowsThePng)
 {
     exportTo("bild.svg", {"--breite-cm", s.widthCm});
     const std::string svg = fileBytes(folder / "bild.svg");
-    ASSERT_EQ(
-        run("rsvg-convert -b white -o '" + folder / "svg.png" + "' '" + folder / "bild.svg" + "'"),
-        0);
+    ASSERT_EQ(run({"rsvg-convert", "-b", "white", "-o", folder / "svg.png", folder / "bild.svg"}),
+              0);
     const QImage rendered(QString::fromStdString(folder / "svg.png"));
     ASSERT_FALSE(rendered.isNull());
     expectSamePicture(rendered, printColoursPng(), s);
@@ -123,13 +130,13 @@ TEST_P(VectorPictures, PdfRenderedBackShowsThePng)
 {
     exportTo("bild.pdf", {"--breite-cm", s.widthCm});
     const std::string pdf = folder / "bild.pdf";
-    ASSERT_EQ(run("pdftoppm -r 96 -png -singlefile '" + pdf + "' '" + folder / "pdf" + "'"), 0);
+    ASSERT_EQ(run({"pdftoppm", "-r", "96", "-png", "-singlefile", pdf, folder / "pdf"}), 0);
     const QImage rendered(QString::fromStdString(folder / "pdf.png"));
     ASSERT_FALSE(rendered.isNull());
     expectSamePicture(rendered, printColoursPng(), s);
 
     // True size in points, within a point; no raster images; the texts.
-    ASSERT_EQ(run("pdfinfo '" + pdf + "' > '" + folder / "info" + "'"), 0);
+    ASSERT_EQ(run({"pdfinfo", pdf}, folder / "info"), 0);
     std::smatch size;
     const std::string info = fileBytes(folder / "info");
     ASSERT_TRUE(std::regex_search(info, size, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")));
@@ -137,10 +144,10 @@ TEST_P(VectorPictures, PdfRenderedBackShowsThePng)
     const double pointsPerCm = 72 / 2.54;
     EXPECT_NEAR(std::stod(size[1]), (cm + cm / 16) * pointsPerCm, 1);
     EXPECT_NEAR(std::stod(size[2]), (cm * 12 / 16 + cm / 16) * pointsPerCm, 1);
-    ASSERT_EQ(run("pdfimages -list '" + pdf + "' > '" + folder / "images" + "'"), 0);
+    ASSERT_EQ(run({"pdfimages", "-list", pdf}, folder / "images"), 0);
     const std::string images = fileBytes(folder / "images");
     EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2); // the table's head only
-    ASSERT_EQ(run("pdftotext '" + pdf + "' '" + folder / "text" + "'"), 0);
+    ASSERT_EQ(run({"pdftotext", pdf, folder / "text"}), 0);
     const std::string text = fileBytes(folder / "text");
     EXPECT_NE(text.find("f(x)=1/3*x^3-3*x"), std::string::npos) << text;
     EXPECT_NE(text.find("0,5"), std::string::npos) << text;

@@ -1,11 +1,22 @@
 # Checks the layers of the code by its #include lines, following the quoted
 # includes into the project's own headers:
 #   cmake -D ROOT=<source folder> -D SOURCES=<manifest> -P check_includes.cmake
-# The manifest (or -D) sets three lists of source files, relative to ROOT:
+# The manifest (or -D) sets a list of source files per rule, relative to ROOT.
+# What the sources reach, their headers' headers included:
 #   evaluator  may include nothing of the project outside evaluator/ but the
 #              decimal separator;
 #   qt_free    may include no Qt header;
-#   plot       may include nothing of main/, bisection/ or listeditor/.
+#   plot       may include nothing of main/, bisection/ or listeditor/;
+#   contracts  may include nothing of the project but contracts/, evaluator/
+#              and platform/;
+#   export     may include nothing of main/, bisection/, listeditor/ or
+#              placement/, nor the graph window (plot/Unit2.h).
+# Who may include a folder, whoever reaches it:
+#   raster     raster/ is included only by raster/, the graph window
+#              (plot/Unit2.*), export/, bench/ and the tests of these;
+#   placement  placement/ is included only by placement/ and the four windows
+#              (main/Unit1.*, plot/Unit2.*, bisection/Unit4.*,
+#              listeditor/Unit3.*) and their folders' tests.
 # Prints every include that breaks a rule and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 if(SOURCES)
@@ -13,6 +24,43 @@ if(SOURCES)
 endif()
 
 set(faults)
+
+# breaks(OUT RULE FILE HEADER QUOTED): whether FILE's include of HEADER breaks RULE.
+function(breaks out rule file header quoted)
+  set(bad FALSE)
+  if(rule STREQUAL "evaluator")
+    if(quoted AND NOT header MATCHES "^evaluator/" AND NOT header STREQUAL "platform/DecimalSeparator.h")
+      set(bad TRUE)
+    endif()
+  elseif(rule STREQUAL "qt_free")
+    if(NOT quoted AND header MATCHES "^[Qq]")
+      set(bad TRUE)
+    endif()
+  elseif(rule STREQUAL "plot")
+    if(quoted AND header MATCHES "^(main|bisection|listeditor)/")
+      set(bad TRUE)
+    endif()
+  elseif(rule STREQUAL "contracts")
+    if(quoted AND NOT header MATCHES "^(contracts|evaluator|platform)/")
+      set(bad TRUE)
+    endif()
+  elseif(rule STREQUAL "export")
+    if(quoted AND (header MATCHES "^(main|bisection|listeditor|placement)/" OR header STREQUAL "plot/Unit2.h"))
+      set(bad TRUE)
+    endif()
+  elseif(rule STREQUAL "raster")
+    if(quoted AND header MATCHES "^raster/"
+        AND NOT file MATCHES "^(tests/)?(raster|export|bench)/|^plot/Unit2\\.|^tests/plot/")
+      set(bad TRUE)
+    endif()
+  elseif(rule STREQUAL "placement")
+    if(quoted AND header MATCHES "^placement/" AND NOT file MATCHES
+        "^placement/|^(main/Unit1|plot/Unit2|bisection/Unit4|listeditor/Unit3)\\.|^tests/(main|plot|bisection|listeditor)/")
+      set(bad TRUE)
+    endif()
+  endif()
+  set(${out} ${bad} PARENT_SCOPE)
+endfunction()
 
 # check(RULE SOURCE...): follows the includes of each source and notes those
 # that RULE forbids; a header is read once, for the first source reaching it.
@@ -37,20 +85,7 @@ function(check rule)
           set(quoted TRUE)
           list(APPEND todo ${header})
         endif()
-        set(bad FALSE)
-        if(rule STREQUAL "evaluator")
-          if(quoted AND NOT header MATCHES "^evaluator/" AND NOT header STREQUAL "platform/DecimalSeparator.h")
-            set(bad TRUE)
-          endif()
-        elseif(rule STREQUAL "qt_free")
-          if(NOT quoted AND header MATCHES "^[Qq]")
-            set(bad TRUE)
-          endif()
-        elseif(rule STREQUAL "plot")
-          if(quoted AND header MATCHES "^(main|bisection|listeditor)/")
-            set(bad TRUE)
-          endif()
-        endif()
+        breaks(bad ${rule} ${file} ${header} ${quoted})
         if(bad)
           set(fault "${rule}: ${file} includes ${header}")
           if(NOT file STREQUAL source)
@@ -64,9 +99,9 @@ function(check rule)
   set(faults ${faults} PARENT_SCOPE)
 endfunction()
 
-check(evaluator ${evaluator})
-check(qt_free ${qt_free})
-check(plot ${plot})
+foreach(rule evaluator qt_free plot contracts export raster placement)
+  check(${rule} ${${rule}})
+endforeach()
 
 list(REMOVE_DUPLICATES faults)
 foreach(fault ${faults})

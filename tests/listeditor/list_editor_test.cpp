@@ -1,7 +1,7 @@
 #include "listeditor/Unit3.h"
 
 #include "DialogAntwort.h"
-#include "listeditor/EinleseGrenzen.h"
+#include "contracts/EinleseGrenzen.h"
 #include "listeditor/ListenText.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"

@@ -2,10 +2,10 @@
 // Runs a program to its end while the application keeps answering X (the
 // program may be xdotool, which waits for the application's windows).
 
+#include "tests/support/Prozesse.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -15,21 +15,14 @@
 // minute or ends with another status than 0.
 inline QByteArray ausfuehren(const QString& programm, const QStringList& argumente)
 {
-    QProcess prozess;
-    prozess.start(programm, argumente);
-    EXPECT_TRUE(prozess.waitForStarted(10000)) << programm.toStdString();
-    // The application's events may notice the end first, and after that
-    // waitForFinished never returns true: ask the state instead.
-    const QDeadlineTimer frist(60000);
-    while (prozess.state() != QProcess::NotRunning && !frist.hasExpired()) {
-        prozess.waitForFinished(10);
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(prozess.state(), QProcess::NotRunning) << programm.toStdString() << " still runs";
-    EXPECT_EQ(prozess.exitCode(), 0)
-        << programm.toStdString() << ": " << prozess.readAllStandardError().toStdString();
-    return prozess.readAllStandardOutput();
+    Aufruf aufruf{{programm.toStdString()}};
+    for (const QString& argument : argumente)
+        aufruf.argumente.push_back(argument.toStdString());
+    aufruf.waehrenddessen = [] { QCoreApplication::processEvents(); };
+    const Ergebnis ergebnis = fuehreAus(aufruf);
+    EXPECT_FALSE(ergebnis.fristUeberschritten) << programm.toStdString() << " still runs";
+    EXPECT_EQ(ergebnis.status, 0) << programm.toStdString() << ": " << ergebnis.fehlerausgabe;
+    return QByteArray::fromStdString(ergebnis.ausgabe);
 }
 
 inline void xdotool(const QStringList& argumente)

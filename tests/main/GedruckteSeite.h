@@ -2,8 +2,9 @@
 // A printed page, rendered back from its PDF with pdftoppm, and the checks
 // that the graph of "x" lies where the page geometry puts the frame.
 
+#include "tests/support/Prozesse.h"
+
 #include <QImage>
-#include <QProcess>
 #include <QRect>
 
 #include <gtest/gtest.h>
@@ -11,11 +12,11 @@
 // The first page of the PDF at 96 dpi.
 inline QImage GerendertePdfSeite(const QString& pdf, const QString& ausgabe)
 {
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {"-r", "96", "-png", "-singlefile", "-f", "1", "-l", "1", pdf, ausgabe});
-    EXPECT_TRUE(pdftoppm.waitForFinished(60000));
-    EXPECT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    const Ergebnis pdftoppm =
+        fuehreAus(Aufruf{{"pdftoppm", "-r", "96", "-png", "-singlefile", "-f", "1", "-l", "1",
+                          pdf.toStdString(), ausgabe.toStdString()}});
+    EXPECT_FALSE(pdftoppm.fristUeberschritten);
+    EXPECT_EQ(pdftoppm.status, 0) << pdftoppm.fehlerausgabe;
     return QImage(ausgabe + ".png").convertToFormat(QImage::Format_RGB32);
 }
 

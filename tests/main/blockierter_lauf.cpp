@@ -3,7 +3,7 @@
 // argv[2] the user's configuration folder, argv[3] the data folder. It
 // writes "blockiert" to stdout just before it blocks for good.
 #include "main/Unit1.h"
-#include "platform/MessageBox.h"
+#include "platform/RunCommand.h"
 #include "platform/Signals.h"
 #include "plot/Unit2.h"
 

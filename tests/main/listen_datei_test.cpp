@@ -1,6 +1,7 @@
-#include "main/ListenDatei.h"
+#include "contracts/ListenDatei.h"
+#include "tests/support/FileBytes.h"
 
-#include "listeditor/EinleseGrenzen.h"
+#include "contracts/EinleseGrenzen.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,6 @@ std::optional<SchreibFehler> ListeSpeichern(const ListenOrte& Orte, const Liste&
     return ListenSpeicher(Orte).Speichern(Zeilen);
 }
 
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void schreibe(const fs::path& datei, const std::string& bytes)
-{
-    fs::create_directories(datei.parent_path());
-    std::ofstream(datei, std::ios::binary) << bytes;
-}
-
 // A program folder and a configuration folder of their own per test.
 class ListenDateiOrte : public testing::Test {
 protected:
@@ -56,7 +45,7 @@ protected:
     // A program folder that cannot be written even by root: its parent is a file.
     void programmOrdnerUnbeschreibbar()
     {
-        schreibe(wurzel / "datei", "kein Ordner");
+        writeBytes(wurzel / "datei", "kein Ordner");
         orte.Programmdatei = (wurzel / "datei" / "schaubild").string();
     }
 
@@ -163,7 +152,7 @@ TEST_F(ListenDateiOrte, SavedListComesBackLineForLine)
 TEST_F(ListenDateiOrte, SavesExactlyTheLinesWithCrLfBesideTheProgram)
 {
     EXPECT_EQ(ListeSpeichern(orte, {"x^2", "Kreis  1,5 0 1/10 clred"}), std::nullopt);
-    EXPECT_EQ(bytesVon(neben()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
     EXPECT_EQ(ListeSpeichern(orte, {}), std::nullopt);
     EXPECT_TRUE(fs::exists(neben()));
     EXPECT_EQ(fs::file_size(neben()), 0u);
@@ -171,7 +160,7 @@ TEST_F(ListenDateiOrte, SavesExactlyTheLinesWithCrLfBesideTheProgram)
 
 TEST_F(ListenDateiOrte, ReadsLfOnlyAndBlankLinesAsTheyAre)
 {
-    schreibe(neben(), "x\n\n  \nx^2\n1/x");
+    writeBytes(neben(), "x\n\n  \nx^2\n1/x");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x", "", "  ", "x^2", "1/x"}));
 }
 
@@ -181,22 +170,22 @@ TEST_F(ListenDateiOrte, UnwritableProgramFolderKeepsTheListInTheUserFile)
 {
     programmOrdnerUnbeschreibbar();
     EXPECT_EQ(ListeSpeichern(orte, {"x^3", "x"}), std::nullopt);
-    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\nx\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^3\r\nx\r\n");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x"}));
 }
 
 TEST_F(ListenDateiOrte, WritableProgramFolderPrefersTheFileBesideTheProgram)
 {
-    schreibe(benutzer(), "aus dem Benutzerordner\r\n");
+    writeBytes(benutzer(), "aus dem Benutzerordner\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"aus dem Benutzerordner"});
-    schreibe(neben(), "neben dem Programm\r\n");
+    writeBytes(neben(), "neben dem Programm\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"neben dem Programm"});
 }
 
 TEST_F(ListenDateiOrte, NothingWritableSaysWhyForTheUsersFile)
 {
     programmOrdnerUnbeschreibbar();
-    schreibe(wurzel / "konfiguration", "auch kein Ordner");
+    writeBytes(wurzel / "konfiguration", "auch kein Ordner");
     const auto fehler = ListeSpeichern(orte, {"x"});
     ASSERT_TRUE(fehler);
     EXPECT_EQ(fehler->Pfad, benutzer().string());
@@ -207,7 +196,7 @@ TEST_F(ListenDateiOrte, NothingWritableSaysWhyForTheUsersFile)
 TEST_F(ListenDateiOrte, FailedSaveLeavesTheOldFileWhole)
 {
     const std::string alt = "x^2\r\nx\r\n";
-    schreibe(neben(), alt);
+    writeBytes(neben(), alt);
     const Liste lang(200, "1/3*x^3-3*x [-6,5;6,5]");
 
     std::optional<SchreibFehler> fehler;
@@ -218,7 +207,7 @@ TEST_F(ListenDateiOrte, FailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(fehler->Grund,
               "die Datei w\xE4re gr\xF6\xDF"
               "er als erlaubt");
-    EXPECT_EQ(bytesVon(neben()), alt);
+    EXPECT_EQ(fileBytes(neben()), alt);
     // No half-written copy beside it either.
     EXPECT_EQ(std::distance(fs::directory_iterator(wurzel / "programm"), fs::directory_iterator()),
               1);
@@ -238,8 +227,8 @@ TEST_F(ListenDateiOrte, TheFileWrittenLastIsLoaded)
         {"same time", 60, 60, {"neben"}},
     };
     for (const auto& c : cases) {
-        schreibe(neben(), "neben\r\n");
-        schreibe(benutzer(), "benutzer\r\n");
+        writeBytes(neben(), "neben\r\n");
+        writeBytes(benutzer(), "benutzer\r\n");
         const auto jetzt = fs::file_time_type::clock::now();
         fs::last_write_time(neben(), jetzt - std::chrono::seconds(c.nebenAlter));
         fs::last_write_time(benutzer(), jetzt - std::chrono::seconds(c.benutzerAlter));
@@ -249,19 +238,19 @@ TEST_F(ListenDateiOrte, TheFileWrittenLastIsLoaded)
 
 TEST_F(ListenDateiOrte, ChangeAfterLoadingTheUserFileGoesBesideAndIsLoadedNext)
 {
-    schreibe(neben(), "alt\r\n");
+    writeBytes(neben(), "alt\r\n");
     alt(neben(), 3600);
-    schreibe(benutzer(), "x^2\r\n");
+    writeBytes(benutzer(), "x^2\r\n");
     ListenSpeicher speicher(orte);
     ASSERT_EQ(speicher.Laden(), Liste{"x^2"});
     speicher.Speichern({"x^3", "x^2"});
-    EXPECT_EQ(bytesVon(neben()), "x^3\r\nx^2\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^3\r\nx^2\r\n");
     EXPECT_EQ(ListeLaden(orte), (Liste{"x^3", "x^2"}));
 }
 
 TEST_F(ListenDateiOrte, SaveWithNothingNewTouchesNothing)
 {
-    schreibe(neben(), "x^2\r\nx\r\n");
+    writeBytes(neben(), "x^2\r\nx\r\n");
     alt(neben(), 3600);
     const auto vorher = fs::last_write_time(neben());
     const ino_t inodeVorher = inode(neben());
@@ -273,7 +262,7 @@ TEST_F(ListenDateiOrte, SaveWithNothingNewTouchesNothing)
     EXPECT_EQ(inode(neben()), inodeVorher);
 
     speicher.Speichern({"x^3", "x^2", "x"});
-    EXPECT_EQ(bytesVon(neben()), "x^3\r\nx^2\r\nx\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^3\r\nx^2\r\nx\r\n");
     const ino_t inodeGespeichert = inode(neben());
     speicher.Speichern({"x^3", "x^2", "x"});
     EXPECT_EQ(inode(neben()), inodeGespeichert);
@@ -314,7 +303,7 @@ TEST_F(ListenDateiOrte, UnreadableFileIsLeftAsItIs)
         fs::create_directories(unlesbar.parent_path());
         fs::create_symlink("/proc/self/mem", unlesbar);
         if (c.mitBenutzerDatei) {
-            schreibe(benutzer(), "x\r\n");
+            writeBytes(benutzer(), "x\r\n");
             alt(benutzer(), 3600);
         }
 
@@ -329,7 +318,7 @@ TEST_F(ListenDateiOrte, UnreadableFileIsLeftAsItIs)
             EXPECT_EQ(fehler->Grund, "ein Teil des Pfades ist kein Ordner") << c.name;
         }
         if (c.nebenUnlesbar) {
-            EXPECT_EQ(bytesVon(benutzer()), c.benutzerNachher) << c.name;
+            EXPECT_EQ(fileBytes(benutzer()), c.benutzerNachher) << c.name;
         }
         EXPECT_EQ(ListeLaden(orte), c.benutzerNachher.empty() ? Liste{} : Liste{"x^3"}) << c.name;
     }
@@ -339,14 +328,14 @@ TEST_F(ListenDateiOrte, FileWithoutReadPermissionIsLeftAsItIs)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    schreibe(neben(), "x^2\r\n");
+    writeBytes(neben(), "x^2\r\n");
     fs::permissions(neben(), fs::perms::owner_write);
     ListenSpeicher speicher(orte);
     EXPECT_EQ(speicher.Laden(), Liste{});
     speicher.Speichern({"x^3"});
     fs::permissions(neben(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(bytesVon(neben()), "x^2\r\n");
-    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^3\r\n");
 }
 
 // A list file beyond the list editor's limits would freeze the editor and
@@ -377,7 +366,7 @@ TEST_F(ListenDateiOrte, FileTooLargeForAListIsLeftAloneAndToldOf)
     };
     for (const auto& c : cases) {
         SetUp();
-        schreibe(neben(), c.bytes);
+        writeBytes(neben(), c.bytes);
         if (c.duenn)
             fs::resize_file(neben(), c.duenn);
         alt(neben(), 3600);
@@ -395,13 +384,13 @@ TEST_F(ListenDateiOrte, FileTooLargeForAListIsLeftAloneAndToldOf)
         speicher.Speichern({"x^3"});
         EXPECT_EQ(fs::last_write_time(neben()), geschrieben) << c.name;
         EXPECT_EQ(fs::file_size(neben()), c.duenn ? c.duenn : c.bytes.size()) << c.name;
-        EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n") << c.name;
+        EXPECT_EQ(fileBytes(benutzer()), "x^3\r\n") << c.name;
     }
 
     // Both files: each is told of, on a line of its own.
     SetUp();
-    schreibe(neben(), std::string(MaxEinleseZeile + 1, 'x'));
-    schreibe(benutzer(), std::string(MaxEinleseZeile + 1, 'y'));
+    writeBytes(neben(), std::string(MaxEinleseZeile + 1, 'x'));
+    writeBytes(benutzer(), std::string(MaxEinleseZeile + 1, 'y'));
     ListenSpeicher speicher(orte);
     EXPECT_EQ(speicher.Laden(), Liste{});
     EXPECT_EQ(speicher.Hinweis(),
@@ -415,7 +404,7 @@ TEST_F(ListenDateiOrte, AnotherUsersLinkAsTheListFileIsLeftAloneAndToldOf)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a link of another user needs root";
-    schreibe(wurzel / "arbeit.txt", "meine Arbeit\r\n");
+    writeBytes(wurzel / "arbeit.txt", "meine Arbeit\r\n");
     fs::permissions(wurzel / "programm", fs::perms::all | fs::perms::sticky_bit);
     fs::create_symlink(wurzel / "arbeit.txt", neben());
     ASSERT_EQ(::lchown(neben().c_str(), 65534, 65534), 0);
@@ -428,9 +417,9 @@ TEST_F(ListenDateiOrte, AnotherUsersLinkAsTheListFileIsLeftAloneAndToldOf)
                   "Ordner, in den alle schreiben d\xFCrfen. Schaubild liest "
                   "sie nicht und \xE4ndert sie nicht.");
     speicher.Speichern({"x^3"});
-    EXPECT_EQ(bytesVon(wurzel / "arbeit.txt"), "meine Arbeit\r\n");
+    EXPECT_EQ(fileBytes(wurzel / "arbeit.txt"), "meine Arbeit\r\n");
     EXPECT_TRUE(fs::is_symlink(neben()));
-    EXPECT_EQ(bytesVon(benutzer()), "x^3\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^3\r\n");
 }
 
 // Opening a FIFO waits for a writer: neither file may be one we open.
@@ -446,14 +435,14 @@ TEST_F(ListenDateiOrte, FifoInPlaceOfAListFileIsSkippedAndKept)
         const fs::path liste = c.fifoNeben ? benutzer() : neben();
         fs::create_directories(fifo.parent_path());
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-        schreibe(liste, "x^2\r\n");
+        writeBytes(liste, "x^2\r\n");
         alt(liste, 3600);
 
         ListenSpeicher speicher(orte);
         EXPECT_EQ(speicher.Laden(), Liste{"x^2"}) << c.name;
         speicher.Speichern({"x^3", "x^2"});
         EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << c.name;
-        EXPECT_EQ(bytesVon(liste), "x^3\r\nx^2\r\n") << c.name;
+        EXPECT_EQ(fileBytes(liste), "x^3\r\nx^2\r\n") << c.name;
     }
 }
 
@@ -463,10 +452,10 @@ TEST_F(ListenDateiOrte, SuccessfulSaveRemovesOurLeftoverTemporaries)
     const fs::path reste[] = {wurzel / "programm" / "schaubild.ini.k3Xq9Z",
                               wurzel / "programm" / "schaubild.ini.000000"};
     for (const auto& rest : reste) {
-        schreibe(rest, "x^2\r\n");
+        writeBytes(rest, "x^2\r\n");
         alt(rest, 3600);
     }
-    schreibe(wurzel / "programm" / "schaubild.ini.bak", "Sicherung\r\n");
+    writeBytes(wurzel / "programm" / "schaubild.ini.bak", "Sicherung\r\n");
     alt(wurzel / "programm" / "schaubild.ini.bak", 3600);
 
     ListenSpeicher speicher(orte);
@@ -475,16 +464,16 @@ TEST_F(ListenDateiOrte, SuccessfulSaveRemovesOurLeftoverTemporaries)
 
     for (const auto& rest : reste)
         EXPECT_FALSE(fs::exists(rest)) << rest;
-    EXPECT_EQ(bytesVon(wurzel / "programm" / "schaubild.ini.bak"), "Sicherung\r\n");
-    EXPECT_EQ(bytesVon(neben()), "x^3\r\n");
+    EXPECT_EQ(fileBytes(wurzel / "programm" / "schaubild.ini.bak"), "Sicherung\r\n");
+    EXPECT_EQ(fileBytes(neben()), "x^3\r\n");
 }
 
 TEST_F(ListenDateiOrte, SaveThatFailsLeavesTheLeftoversForTheNextOne)
 {
     const fs::path rest = wurzel / "programm" / "schaubild.ini.k3Xq9Z";
-    schreibe(rest, "x^2\r\n");
+    writeBytes(rest, "x^2\r\n");
     alt(rest, 3600);
-    schreibe(wurzel / "konfiguration", "kein Ordner");
+    writeBytes(wurzel / "konfiguration", "kein Ordner");
     withSmallFileSizeLimit([&] { ListeSpeichern(orte, Liste(100, "1/3*x^3-3*x")); });
     EXPECT_TRUE(fs::exists(rest));
     ListeSpeichern(orte, {"x"});
@@ -501,7 +490,7 @@ TEST_F(ListenDateiOrte, ProgramUnderUsrKeepsTheListInTheUserFileAlone)
     ListeSpeichern(orte, {"x^2"});
     EXPECT_FALSE(fs::exists(nebenDatei));
     fs::remove(nebenDatei);
-    EXPECT_EQ(bytesVon(benutzer()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(benutzer()), "x^2\r\n");
     EXPECT_EQ(ListeLaden(orte), Liste{"x^2"});
 
     // The user's file unreadable: no file is tried, and the message says why.

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Signals.h"
 #include "tests/support/KleinesDateisystem.h"
+#include "tests/support/FileBytes.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -23,8 +24,6 @@ namespace {
 
 const std::string NeunZeilen = "x\r\nx^2\r\nx^3\r\n1/x\r\nsin(x)\r\ncos(x)\r\nexp(x)\r\nln(x)\r\n"
                                "Kreis  1 0 1/10 clred\r\n";
-
-std::string bytesVon(const std::string& pfad) { return readFile(pfad).bytes; }
 
 // Writes beyond `grenze` bytes fail while it lives.
 class Dateigrenze {
@@ -99,7 +98,7 @@ TEST_F(AlleFenster, AListThatCannotBeKeptIsNotReplaced)
 {
     const std::string gut = "1/3*x^3-3*x\r\nx\r\n";
     starten(gut);
-    ASSERT_EQ(bytesVon(liste()), gut);
+    ASSERT_EQ(fileBytes(liste()), gut);
     const Dateigrenze grenze(8);
     const std::pair<const char*, std::function<void()>> befehle[] = {
         {"OK of the list editor", [this] { okMit("sin(x)\nx^2-3\n"); }},
@@ -115,7 +114,7 @@ TEST_F(AlleFenster, AListThatCannotBeKeptIsNotReplaced)
         fehler.clear();
         befehl();
         QTest::qWait(20);
-        EXPECT_EQ(bytesVon(liste()), gut) << was;
+        EXPECT_EQ(fileBytes(liste()), gut) << was;
         EXPECT_EQ(form1->Funktionsliste(), (Liste{"1/3*x^3-3*x", "x"})) << was;
         ASSERT_EQ(fehler.size(), 1u) << was;
         EXPECT_TRUE(fehler[0].starts_with("Die bisherige Liste kann nicht aufbewahrt werden.\r" +
@@ -142,8 +141,8 @@ TEST_F(AlleFenster, AFileInPlaceOfTheKeptListsStopsTheExample)
                                        "Liste bleibt, wie sie ist."});
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(form1->Funktionsliste(), ListeAusBytes(NeunZeilen));
-    EXPECT_EQ(bytesVon(liste()), NeunZeilen);
-    EXPECT_EQ(bytesVon(sicherungsordner()), "kein Ordner");
+    EXPECT_EQ(fileBytes(liste()), NeunZeilen);
+    EXPECT_EQ(fileBytes(sicherungsordner()), "kein Ordner");
 }
 
 // The list file that cannot take the list: told once, and the list drawn
@@ -160,14 +159,14 @@ TEST_F(AlleFenster, AListThatCannotBeSavedIsToldOnceAndSavedLater)
         setzeTerm("x^3");
         QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
         EXPECT_EQ(fehler.size(), 1u) << "told once, not on every Enter";
-        EXPECT_EQ(bytesVon(liste()), "x\r\n");
+        EXPECT_EQ(fileBytes(liste()), "x\r\n");
     }
     setzeTerm("x^4");
     QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
-    EXPECT_EQ(bytesVon(liste()), "x^4\r\nx^3\r\n1/3*x^3-3*x\r\nx^2-3\r\nsin(x)\r\ncos(x)\r\n");
+    EXPECT_EQ(fileBytes(liste()), "x^4\r\nx^3\r\n1/3*x^3-3*x\r\nx^2-3\r\nsin(x)\r\ncos(x)\r\n");
     EXPECT_EQ(fehler.size(), 1u);
     ASSERT_EQ(sicherungen().size(), 1u);
-    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[0]), "x\r\n");
+    EXPECT_EQ(fileBytes(sicherungsordner() + "/" + sicherungen()[0]), "x\r\n");
 }
 
 // The steps of a teacher's full disk, with 0, 1 or 2 pages free: the copy of
@@ -191,7 +190,7 @@ TEST_F(AlleFenster, OnAFullDiskNothingIsLost)
 
         okMit("cos(x)\n");
         ASSERT_EQ(fehler.size(), 1u);
-        EXPECT_EQ(bytesVon(liste()), ListenBytes(lang));
+        EXPECT_EQ(fileBytes(liste()), ListenBytes(lang));
         if (frei < 2) {
             EXPECT_EQ(fehler[0],
                       "Die bisherige Liste kann nicht aufbewahrt werden.\r" + sicherungsordner() +
@@ -210,11 +209,11 @@ TEST_F(AlleFenster, OnAFullDiskNothingIsLost)
         QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
         EXPECT_EQ(fehler.size(), 1u);
         if (frei < 2) {
-            EXPECT_EQ(bytesVon(liste()), ListenBytes(ListeErgaenzt(lang, "x^3")));
+            EXPECT_EQ(fileBytes(liste()), ListenBytes(ListeErgaenzt(lang, "x^3")));
         } else {
-            EXPECT_EQ(bytesVon(liste()), "x^3\r\ncos(x)\r\n");
+            EXPECT_EQ(fileBytes(liste()), "x^3\r\ncos(x)\r\n");
             ASSERT_EQ(sicherungen().size(), 1u);
-            EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[0]), ListenBytes(lang));
+            EXPECT_EQ(fileBytes(sicherungsordner() + "/" + sicherungen()[0]), ListenBytes(lang));
         }
         form4.reset();
         form3.reset();
@@ -228,10 +227,11 @@ TEST_F(AlleFenster, ACommandSavesItsFinishedListOnce)
 {
     starten("x^2\r\n");
     std::vector<std::string> dateiBeiMeldung;
-    replaceMessageShower([&](const std::string&) { dateiBeiMeldung.push_back(bytesVon(liste())); });
+    replaceMessageShower(
+        [&](const std::string&) { dateiBeiMeldung.push_back(fileBytes(liste())); });
     form4->Beispiel41->trigger();
     EXPECT_EQ(dateiBeiMeldung, std::vector<std::string>{"x^2\r\n"});
-    EXPECT_EQ(bytesVon(liste()), "sin(x)  - x*cos(x)\r\n");
+    EXPECT_EQ(fileBytes(liste()), "sin(x)  - x*cos(x)\r\n");
 }
 
 TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
@@ -239,12 +239,12 @@ TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
     starten(NeunZeilen);
     setzeTerm("x^2-3");
     form1->Intervallhalbierung->trigger();
-    ASSERT_EQ(bytesVon(liste()), "x^2-3\r\n");
+    ASSERT_EQ(fileBytes(liste()), "x^2-3\r\n");
     ASSERT_EQ(sicherungen().size(), 1u);
     const std::string gesichert = sicherungsordner() + "/" + sicherungen()[0];
     EXPECT_TRUE(IstSicherungsName(sicherungen()[0])) << sicherungen()[0];
-    EXPECT_EQ(bytesVon(gesichert), NeunZeilen);
-    EXPECT_EQ(MemoTextAusDateiBytes(bytesVon(gesichert)),
+    EXPECT_EQ(fileBytes(gesichert), NeunZeilen);
+    EXPECT_EQ(MemoTextAusDateiBytes(fileBytes(gesichert)),
               MemoTextAusListe(ListeAusBytes(NeunZeilen)))
         << "Einlesen gives the nine lines";
 
@@ -259,18 +259,18 @@ TEST_F(AlleFenster, AReplacedListOfTheUserIsKeptForEinlesen)
 
     // The user's lines from the list editor are kept when an example replaces them.
     okMit("a*x\nb*x\n");
-    EXPECT_EQ(bytesVon(liste()), "a*x\r\nb*x\r\n");
+    EXPECT_EQ(fileBytes(liste()), "a*x\r\nb*x\r\n");
     EXPECT_EQ(sicherungen().size(), 1u) << "OK replaced a list of the program's";
     form1->BeispielListe1->trigger();
     ASSERT_EQ(sicherungen().size(), 2u);
-    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[1]), "a*x\r\nb*x\r\n");
+    EXPECT_EQ(fileBytes(sicherungsordner() + "/" + sicherungen()[1]), "a*x\r\nb*x\r\n");
 
     // A term drawn makes the list the user's again.
     setzeTerm("x^9");
     QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
     form1->Intervallhalbierung->trigger();
     ASSERT_EQ(sicherungen().size(), 3u);
-    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + sicherungen()[2]),
+    EXPECT_EQ(fileBytes(sicherungsordner() + "/" + sicherungen()[2]),
               "x^9\r\nx\r\nx^2\r\nx^3\r\nx^4\r\nx^5\r\n1/x\r\n1/x^2\r\n");
 }
 
@@ -283,7 +283,7 @@ TEST_F(AlleFenster, TheCopyIsWrittenBeforeTheExampleGoesOn)
     form1->BeispielListe1->trigger();
     ASSERT_EQ(beiMeldung.size(), 1u);
     ASSERT_EQ(beiMeldung[0].size(), 1u);
-    EXPECT_EQ(bytesVon(sicherungsordner() + "/" + beiMeldung[0][0]), NeunZeilen);
+    EXPECT_EQ(fileBytes(sicherungsordner() + "/" + beiMeldung[0][0]), NeunZeilen);
 }
 
 TEST_F(AlleFenster, NothingIsKeptOfAnEmptyOrUnchangedList)

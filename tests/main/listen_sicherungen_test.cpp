@@ -1,4 +1,4 @@
-#include "main/Funktionsliste.h"
+#include "contracts/Funktionsliste.h"
 #include "main/ListenAblage.h"
 #include "main/ListenSicherungen.h"
 #include "platform/Files.h"

@@ -61,3 +61,15 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
     EXPECT_EQ(rahmenBeimServer(*form1).size(), Entworfen);
     EXPECT_EQ(form1->size(), Entworfen.shrunkBy(rahmen));
 }
+
+// A place asked for while the window is being shown, before the window
+// manager has framed it, is the frame's place, title bar included.
+TEST_F(Fenster, AWindowPlacedWhileBeingShownHasItsFrameThere)
+{
+    erstellen();
+    form1->show();
+    form1->Verschieben(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rahmenBeimServer(*form1).topLeft() == QPoint(0, 0); }))
+        << "frame at " << rahmenBeimServer(*form1).x() << ", " << rahmenBeimServer(*form1).y();
+    EXPECT_EQ(form1->frameGeometry().topLeft(), QPoint(0, 0));
+}

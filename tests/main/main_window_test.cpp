@@ -1,4 +1,5 @@
 #include "Fenster.h"
+#include "tests/support/FileBytes.h"
 
 #include "platform/Cp1252.h"
 #include "platform/PlatformError.h"
@@ -21,19 +22,6 @@
 #include <filesystem>
 
 namespace {
-
-QByteArray dateiBytes(const std::string& pfad)
-{
-    QFile datei(QString::fromStdString(pfad));
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-void schreibeDatei(const std::string& pfad, const QByteArray& bytes)
-{
-    QFile datei(QString::fromStdString(pfad));
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(bytes);
-}
 
 std::vector<std::string> texte(const QMenu* menu)
 {
@@ -184,7 +172,7 @@ TEST_F(Fenster, FirstPaintWithoutListFileShowsTheDefaultTermAndDrawsNothing)
 
 TEST_F(Fenster, FirstPaintTidiesTheLoadedListAndShowsItsFirstLine)
 {
-    schreibeDatei(ListenDatei(orte.Programmdatei), "\n\nx^2\n  \n\r\nx\r\n");
+    writeBytes(ListenDatei(orte.Programmdatei), "\n\nx^2\n  \n\r\nx\r\n");
     erstellen();
     EXPECT_EQ(form1->Funktionsliste(), (Liste{"", "", "x^2", "  ", "", "x"})) << "loaded as it is";
     zeigen();
@@ -601,7 +589,7 @@ TEST_F(Fenster, QuitClosesTheMainWindowAndSavesTheList)
     EXPECT_FALSE(form1->isVisible());
     form2.reset();
     form1.reset();
-    EXPECT_EQ(dateiBytes(ListenDatei(orte.Programmdatei)), "Kreis  1,5 0 1/10 clred\r\nx^2\r\n");
+    EXPECT_EQ(fileBytes(ListenDatei(orte.Programmdatei)), "Kreis  1,5 0 1/10 clred\r\nx^2\r\n");
 
     erstellen();
     EXPECT_EQ(form1->Funktionsliste(), (Liste{"Kreis  1,5 0 1/10 clred", "x^2"}));
@@ -616,14 +604,14 @@ TEST_F(Fenster, ListWithCharactersOfTheCodePageSurvivesARestart)
     EXPECT_EQ(form1->ComboBox1->itemText(0), QString::fromUtf8("2\u00B7x"));
     form2.reset();
     form1.reset();
-    EXPECT_EQ(dateiBytes(ListenDatei(orte.Programmdatei)), "2\xB7x\r\nGau\xDF\r\n");
+    EXPECT_EQ(fileBytes(ListenDatei(orte.Programmdatei)), "2\xB7x\r\nGau\xDF\r\n");
     erstellen();
     EXPECT_EQ(form1->Funktionsliste(), (Liste{"2\xB7x", "Gau\xDF"}));
 }
 
 TEST_F(Fenster, UnwritableProgramFolderLosesNothingAndSaysNothing)
 {
-    schreibeDatei(ordner.path().toStdString() + "/datei", "kein Ordner");
+    writeBytes(ordner.path().toStdString() + "/datei", "kein Ordner");
     orte.Programmdatei = ordner.path().toStdString() + "/datei/schaubild";
     erstellen();
     form1->FunktionslisteSetzen({"x^3", "x"});
@@ -640,7 +628,7 @@ TEST_F(Fenster, UnwritableProgramFolderLosesNothingAndSaysNothing)
 TEST_F(Fenster, ListFileTooLargeForAListIsLeftAloneAndToldOf)
 {
     const std::string datei = ListenDatei(orte.Programmdatei);
-    schreibeDatei(datei, QByteArray(10'000'000, 'x'));
+    writeBytes(datei, std::string(10'000'000, 'x'));
     erstellen();
     zeigen();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !meldungen.empty(); }, 10'000));
@@ -654,8 +642,8 @@ TEST_F(Fenster, ListFileTooLargeForAListIsLeftAloneAndToldOf)
     form1->FunktionslisteSetzen({"x^2"});
     form2.reset();
     form1.reset();
-    EXPECT_EQ(dateiBytes(datei), QByteArray(10'000'000, 'x'));
-    EXPECT_EQ(dateiBytes(orte.Konfigurationsordner + "/schaubild/schaubild.ini"), "x^2\r\n");
+    EXPECT_EQ(fileBytes(datei), std::string(10'000'000, 'x'));
+    EXPECT_EQ(fileBytes(orte.Konfigurationsordner + "/schaubild/schaubild.ini"), "x^2\r\n");
 }
 
 // The list is on disk as soon as it changes, not only when the window closes;
@@ -663,14 +651,14 @@ TEST_F(Fenster, ListFileTooLargeForAListIsLeftAloneAndToldOf)
 TEST_F(Fenster, EveryChangeOfTheListIsSavedAtOnce)
 {
     const std::string datei = ListenDatei(orte.Programmdatei);
-    schreibeDatei(datei, "x\r\n\r\n");
+    writeBytes(datei, "x\r\n\r\n");
     erstellen();
     zeigen();
-    EXPECT_EQ(dateiBytes(datei), "x\r\n");
+    EXPECT_EQ(fileBytes(datei), "x\r\n");
 
     setzeTerm("x^2");
     QTest::keyClick(form1->ComboBox1, Qt::Key_Return);
-    EXPECT_EQ(dateiBytes(datei), "x^2\r\nx\r\n");
+    EXPECT_EQ(fileBytes(datei), "x^2\r\nx\r\n");
 
     const auto vorher = std::filesystem::last_write_time(datei);
     std::filesystem::last_write_time(datei, vorher - std::chrono::hours(1));
@@ -678,5 +666,5 @@ TEST_F(Fenster, EveryChangeOfTheListIsSavedAtOnce)
     EXPECT_EQ(std::filesystem::last_write_time(datei), vorher - std::chrono::hours(1));
 
     form1->FunktionslisteSetzen({"Kreis  1,5 0 1/10 clred"});
-    EXPECT_EQ(dateiBytes(datei), "Kreis  1,5 0 1/10 clred\r\n");
+    EXPECT_EQ(fileBytes(datei), "Kreis  1,5 0 1/10 clred\r\n");
 }

@@ -1,6 +1,8 @@
 // The real program in a folder of its own: how its run ends on the signals of
 // logging out, shutting down and Ctrl+C, and on a full file-size limit.
+#include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
+#include "tests/support/Prozesse.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void schreibe(const fs::path& datei, const std::string& bytes)
-{
-    std::ofstream(datei, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> eintraege(const fs::path& ordner)
 {
@@ -84,18 +75,12 @@ protected:
     // Starts the program offscreen; writes beyond `groesse` bytes fail.
     void starten(rlim_t groesse = RLIM_INFINITY)
     {
-        pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
-            const rlimit grenze{groesse, groesse};
-            ::setrlimit(RLIMIT_FSIZE, &grenze);
-            const std::string pfad = programm().string();
-            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        Aufruf aufruf{{programm().string()}};
+        aufruf.umgebung = Aufruf::umgebungMit(
+            {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
+             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string()});
+        aufruf.dateiGrenze = groesse;
+        pid = starte(aufruf, wurzel / "lauf.log");
     }
 
     // How the run ended: waits up to 60 s.
@@ -120,17 +105,17 @@ TEST_F(Programm, SignalToEndSavesAndEndsInOrder)
 {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(strsignal(signal));
-        schreibe(liste(), "x^2\r\n\r\n  \r\nKreis  1,5 0 1/10 clred\r\n");
+        writeBytes(liste(), "x^2\r\n\r\n  \r\nKreis  1,5 0 1/10 clred\r\n");
         starten();
         ASSERT_TRUE(warteBis([&] {
-            return bytesVon(liste()) == "x^2\r\nKreis  1,5 0 1/10 clred\r\n";
+            return fileBytes(liste()) == "x^2\r\nKreis  1,5 0 1/10 clred\r\n";
         })) << "the tidied list was not saved while the program ran";
         ASSERT_EQ(::kill(pid, signal), 0);
         const int status = ende();
         ASSERT_TRUE(WIFEXITED(status))
             << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_EQ(bytesVon(liste()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
+        EXPECT_EQ(fileBytes(liste()), "x^2\r\nKreis  1,5 0 1/10 clred\r\n");
         EXPECT_EQ(eintraege(wurzel / "programm"),
                   (std::vector<std::string>{"schaubild", "schaubild.ini"}));
     }
@@ -141,7 +126,7 @@ TEST_F(Programm, SignalToEndSavesAndEndsInOrder)
 TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
 {
     const std::string alt = "1/3*x^3-3*x\r\n\r\nx^2-3\r\n";
-    schreibe(liste(), alt);
+    writeBytes(liste(), alt);
     starten(8);
     // The user's folder is made once saving beside the program has failed.
     ASSERT_TRUE(warteBis([&] {
@@ -153,7 +138,7 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
     ASSERT_TRUE(WIFEXITED(status))
         << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    EXPECT_EQ(bytesVon(liste()), alt);
+    EXPECT_EQ(fileBytes(liste()), alt);
     EXPECT_EQ(eintraege(wurzel / "programm"),
               (std::vector<std::string>{"schaubild", "schaubild.ini"}));
     EXPECT_TRUE(eintraege(benutzerOrdner()).empty());
@@ -193,20 +178,15 @@ TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
 {
     const fs::path ausgabe = wurzel / "ausgabe";
     const std::string lauf = programmPfad("BLOCKIERTER_LAUF");
-    pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-        if (!std::freopen(ausgabe.c_str(), "w", stdout))
-            ::_exit(126);
-        ::execl(lauf.c_str(), lauf.c_str(), programm().c_str(), (wurzel / "konfiguration").c_str(),
-                (wurzel / "daten").c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ASSERT_TRUE(warteBis([&] { return bytesVon(ausgabe) == "blockiert\n"; }))
+    Aufruf aufruf{{lauf, programm().string(), (wurzel / "konfiguration").string(),
+                   (wurzel / "daten").string()}};
+    aufruf.umgebung = Aufruf::umgebungMit(
+        {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string()});
+    aufruf.fehlerLog = wurzel / "fehler.log";
+    pid = starte(aufruf, ausgabe);
+    ASSERT_TRUE(warteBis([&] { return fileBytes(ausgabe) == "blockiert\n"; }))
         << "the run did not block";
-    EXPECT_EQ(bytesVon(liste()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(liste()), "x^2\r\n");
     const auto gesendet = std::chrono::steady_clock::now();
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     int status = -1;
@@ -220,7 +200,7 @@ TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
     ASSERT_TRUE(WIFEXITED(status))
         << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    EXPECT_EQ(bytesVon(liste()), "x^2\r\n");
+    EXPECT_EQ(fileBytes(liste()), "x^2\r\n");
     EXPECT_EQ(eintraege(wurzel / "programm"),
               (std::vector<std::string>{"schaubild", "schaubild.ini"}));
 }

@@ -1,6 +1,7 @@
 // The real program under real X with its files on a full disk: the failed
 // save is shown in a message box, and once there is room again the run ends
 // with every line of the list on disk.
+#include "tests/support/FileBytes.h"
 #include "tests/support/KleinesDateisystem.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/XServer.h"
@@ -23,12 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 bool warteBis(const std::function<bool()>& bedingung)
 {
@@ -139,7 +134,7 @@ TEST_F(VollePlatte, AFailedSaveIsShownAndTheListReachesTheDiskLater)
     std::string meldung;
     ASSERT_TRUE(warteBis([&] { return !(meldung = sichtbaresFenster("Schaubild", true)).empty(); }))
         << "no message box";
-    EXPECT_EQ(bytesVon(liste()), lang);
+    EXPECT_EQ(fileBytes(liste()), lang);
 
     platte->leeren();
     xdotool("windowactivate --sync " + meldung);
@@ -151,5 +146,5 @@ TEST_F(VollePlatte, AFailedSaveIsShownAndTheListReachesTheDiskLater)
     lauf = -1;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    EXPECT_EQ(bytesVon(liste()), "cos(x)\r\n" + lang) << "the term drawn and the whole list";
+    EXPECT_EQ(fileBytes(liste()), "cos(x)\r\n" + lang) << "the term drawn and the whole list";
 }

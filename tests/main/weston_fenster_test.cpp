@@ -5,7 +5,7 @@
 #include "Fenster.h"
 #include "bisection/Unit4.h"
 #include "listeditor/Unit3.h"
-#include "platform/WindowManager.h"
+#include "placement/WindowManager.h"
 #include "tests/support/Weston.h"
 
 #include <QGuiApplication>

@@ -12,10 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <optional>
-#include <spawn.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -99,16 +97,7 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
                                       "WAYLAND_DISPLAY=" + weston.socketName(),
                                       "DISPLAY=" + weston.x11Display(), "XDG_SESSION_TYPE=wayland",
                                       "HOME=" + weston.folder().string()};
-    auto a = zeiger(argumente);
-    auto u = zeiger(umgebung);
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    const std::string log = (weston.folder() / "programm.log").string();
-    posix_spawn_file_actions_addopen(&aktionen, 1, log.c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, a[0], &aktionen, nullptr, a.data(), u.data()), 0);
-    posix_spawn_file_actions_destroy(&aktionen);
+    const pid_t pid = starte(argumente, umgebung, weston.folder() / "programm.log");
 
     xcb_connection_t* c = xcb_connect(weston.x11Display().c_str(), nullptr);
     ASSERT_FALSE(xcb_connection_has_error(c));

@@ -1,7 +1,9 @@
 // Two starts of the real program with the same list file under real X: the
 // second shows the first run's main window and ends, and the list holds
 // every term drawn.
+#include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
+#include "tests/support/Prozesse.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string bytesVon(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool warteBis(const std::function<bool()>& bedingung)
 {
     const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -39,22 +35,16 @@ bool warteBis(const std::function<bool()>& bedingung)
 }
 
 // xdotool's output; the display is the test's.
-std::string xdotool(const std::string& argumente)
+std::string xdotool(std::vector<std::string> argumente)
 {
-    std::string ausgabe;
-    if (FILE* p = ::popen(("xdotool " + argumente + " 2>/dev/null").c_str(), "r")) {
-        char puffer[256];
-        while (std::fgets(puffer, sizeof puffer, p))
-            ausgabe += puffer;
-        ::pclose(p);
-    }
-    return ausgabe;
+    argumente.insert(argumente.begin(), "xdotool");
+    return fuehreAus(Aufruf{argumente}).ausgabe;
 }
 
 // The main window as the X server sees it: mapped and viewable.
 std::string sichtbaresEingabefenster()
 {
-    std::string id = xdotool("search --onlyvisible --name '^Eingabe$'");
+    std::string id = xdotool({"search", "--onlyvisible", "--name", "^Eingabe$"});
     id = id.substr(0, id.find('\n'));
     return id;
 }
@@ -85,27 +75,22 @@ protected:
 
     pid_t starten()
     {
-        const pid_t p = ::fork();
-        if (p == 0) {
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
-            ::setenv("XDG_DATA_HOME", (wurzel / "daten").c_str(), 1);
-            const std::string pfad = (wurzel / "programm" / "schaubild").string();
-            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        return p;
+        Aufruf aufruf{{(wurzel / "programm" / "schaubild").string()}};
+        aufruf.umgebung = Aufruf::umgebungMit(
+            {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
+             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string(),
+             "XDG_DATA_HOME=" + (wurzel / "daten").string()});
+        return starte(aufruf, wurzel / "lauf.log");
     }
 
     // Types the term into the shown main window and presses Enter, as the
     // keyboard does (keys sent to a window are not always taken).
     void zeichnen(const std::string& fenster, const char* term)
     {
-        xdotool("windowactivate --sync " + fenster);
-        xdotool("key ctrl+a");
-        xdotool(std::string("type '") + term + "'");
-        xdotool("key Return");
+        xdotool({"windowactivate", "--sync", fenster});
+        xdotool({"key", "ctrl+a"});
+        xdotool({"type", term});
+        xdotool({"key", "Return"});
     }
 
     fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
@@ -124,10 +109,10 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
     std::string fenster;
     ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
     zeichnen(fenster, "x^2");
-    ASSERT_TRUE(warteBis([&] { return bytesVon(liste()) == "x^2\r\n"; }));
+    ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^2\r\n"; }));
     ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
 
-    xdotool("windowminimize --sync " + fenster);
+    xdotool({"windowminimize", "--sync", fenster});
     ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
 
     zweiter = starten();
@@ -140,10 +125,10 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
         << "the first run's main window is shown";
 
     zeichnen(fenster, "x^3");
-    ASSERT_TRUE(warteBis([&] { return bytesVon(liste()) == "x^3\r\nx^2\r\n"; }))
-        << bytesVon(liste());
+    ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^3\r\nx^2\r\n"; }))
+        << fileBytes(liste());
     ASSERT_EQ(::kill(erster, SIGTERM), 0);
     ASSERT_TRUE(warteBis([&] { return ::waitpid(erster, &status, WNOHANG) == erster; }));
     erster = -1;
-    EXPECT_EQ(bytesVon(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
+    EXPECT_EQ(fileBytes(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
 }

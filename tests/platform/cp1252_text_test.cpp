@@ -51,3 +51,25 @@ TEST(Cp1252Characters, EveryByteHasACharacterThatMapsBack)
     EXPECT_EQ(cp1252ToUnicode(0x80), U'\u20AC');
     EXPECT_EQ(unicodeToCp1252(U'\u221A'), std::nullopt);
 }
+
+TEST(Utf8FromCp1252, EachByteAsItsCharacterInUtf8)
+{
+    struct Case {
+        std::string cp1252;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"x^2", "x^2"},
+        {"Gau\xDF", "Gau\xC3\x9F"},
+        {"\x84x\x93", "\xE2\x80\x9Ex\xE2\x80\x9C"},
+        {"\x80\xB7\x85", "\xE2\x82\xAC\xC2\xB7\xE2\x80\xA6"},
+        {"\x81", "\xC2\x81"},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8FromCp1252(c.cp1252), c.utf8) << c.cp1252;
+    for (int b = 0x80; b < 256; ++b) {
+        const std::string byte(1, char(b));
+        EXPECT_EQ(textFileAsCp1252(utf8FromCp1252(byte)), byte) << b;
+    }
+}

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesOf(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 mode_t modeOf(const fs::path& file)
 {
@@ -96,9 +86,9 @@ void withFileSizeLimit(rlim_t limit, F f)
 
 TEST_F(Files, ReadGivesTheBytesOfRegularFilesOnly)
 {
-    put(folder / "list", std::string("x^2\r\n\0\xB7\r", 8));
-    put(folder / "empty", "");
-    put(folder / "file", "a file, no folder");
+    writeBytes(folder / "list", std::string("x^2\r\n\0\xB7\r", 8));
+    writeBytes(folder / "empty", "");
+    writeBytes(folder / "file", "a file, no folder");
     fs::create_directory(folder / "folder");
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     fs::create_symlink(folder / "list", folder / "link");
@@ -133,7 +123,7 @@ TEST_F(Files, ReadWithoutPermissionIsUnreadable)
 {
     if (runningAsRoot())
         GTEST_SKIP() << "root reads every file";
-    put(folder / "list", "x\r\n");
+    writeBytes(folder / "list", "x\r\n");
     fs::permissions(folder / "list", fs::perms::none);
     EXPECT_EQ(readFile((folder / "list").string()).status, FileStatus::Unreadable);
 }
@@ -142,7 +132,7 @@ TEST_F(Files, ReadsALargeFileWhole)
 {
     std::string large(3 * 65536 + 17, 'x');
     large[65536] = '\n';
-    put(folder / "large", large);
+    writeBytes(folder / "large", large);
     const FileContent content = readFile((folder / "large").string());
     EXPECT_EQ(content.status, FileStatus::Ok);
     EXPECT_EQ(content.bytes, large);
@@ -189,7 +179,7 @@ TEST_F(Files, NewFileGetsWhatTheUmaskAllows)
         const bool written = writeFileAtomically(file.string(), "x\r\n");
         ::umask(before);
         ASSERT_TRUE(written);
-        EXPECT_EQ(bytesOf(file), "x\r\n");
+        EXPECT_EQ(fileBytes(file), "x\r\n");
         EXPECT_EQ(modeOf(file), c.mode) << std::oct << c.umask;
     }
 }
@@ -198,10 +188,10 @@ TEST_F(Files, ReplacedFileKeepsItsPermissions)
 {
     for (const mode_t mode : {0600, 0640, 0664, 0755}) {
         const fs::path file = folder / ("old-" + std::to_string(mode));
-        put(file, "alt\r\n");
+        writeBytes(file, "alt\r\n");
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
         ASSERT_TRUE(writeFileAtomically(file.string(), "neu\r\n"));
-        EXPECT_EQ(bytesOf(file), "neu\r\n");
+        EXPECT_EQ(fileBytes(file), "neu\r\n");
         EXPECT_EQ(modeOf(file), mode) << std::oct << mode;
     }
     EXPECT_EQ(entries().size(), 4u);
@@ -210,11 +200,11 @@ TEST_F(Files, ReplacedFileKeepsItsPermissions)
 TEST_F(Files, WriteThroughALinkReplacesItsFileAndKeepsTheLink)
 {
     fs::create_directory(folder / "elsewhere");
-    put(folder / "elsewhere" / "list", "alt\r\n");
+    writeBytes(folder / "elsewhere" / "list", "alt\r\n");
     fs::create_symlink(folder / "elsewhere" / "list", folder / "link");
     ASSERT_TRUE(writeFileAtomically((folder / "link").string(), "neu\r\n"));
     EXPECT_EQ(fs::read_symlink(folder / "link"), folder / "elsewhere" / "list");
-    EXPECT_EQ(bytesOf(folder / "elsewhere" / "list"), "neu\r\n");
+    EXPECT_EQ(fileBytes(folder / "elsewhere" / "list"), "neu\r\n");
     EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere", "link"}));
 
     fs::create_symlink(folder / "nowhere", folder / "dangling");
@@ -256,7 +246,7 @@ TEST_F(Files, AnotherUsersLinkInASharedFolderIsNotFollowed)
 
         errno = 0;
         EXPECT_EQ(writeFileAtomically((shared / "graph").string(), "neu\r\n"), c.followed);
-        EXPECT_EQ(bytesOf(folder / "thesis"), c.followed ? "neu\r\n" : "alt\r\n");
+        EXPECT_EQ(fileBytes(folder / "thesis"), c.followed ? "neu\r\n" : "alt\r\n");
         EXPECT_EQ(refusedLink((shared / "graph").string()),
                   c.followed ? "" : (shared / "graph").string());
         if (!c.followed) {
@@ -282,7 +272,7 @@ TEST_F(Files, AnotherUsersLinkInASharedFolderIsNotFollowed)
         EXPECT_FALSE(writeFileAtomically(path.string(), "neu\r\n")) << path;
         EXPECT_EQ(refusedLink(path.string()), link.string());
     }
-    EXPECT_EQ(bytesOf(folder / "thesis"), "alt\r\n");
+    EXPECT_EQ(fileBytes(folder / "thesis"), "alt\r\n");
 }
 
 TEST_F(Files, LinksAreFollowedWhereverTheyPoint)
@@ -300,7 +290,7 @@ TEST_F(Files, LinksAreFollowedWhereverTheyPoint)
     };
     for (const auto& path : paths) {
         ASSERT_TRUE(writeFileAtomically(path.string(), path.string())) << path;
-        EXPECT_EQ(bytesOf(folder / "a" / "b" / "list"), path.string());
+        EXPECT_EQ(fileBytes(folder / "a" / "b" / "list"), path.string());
         EXPECT_EQ(refusedLink(path.string()), "");
     }
 
@@ -312,7 +302,7 @@ TEST_F(Files, LinksAreFollowedWhereverTheyPoint)
 
 TEST_F(Files, WritingNothingGivesAnEmptyFile)
 {
-    put(folder / "list", "alt\r\n");
+    writeBytes(folder / "list", "alt\r\n");
     ASSERT_TRUE(writeFileAtomically((folder / "list").string(), ""));
     EXPECT_EQ(fs::file_size(folder / "list"), 0u);
     EXPECT_EQ(entries(), std::vector<std::string>{"list"});
@@ -320,7 +310,7 @@ TEST_F(Files, WritingNothingGivesAnEmptyFile)
 
 TEST_F(Files, WriteBeyondTheFileSizeLimitKeepsTheOldFileWhole)
 {
-    put(folder / "list", "x^2\r\nx\r\n");
+    writeBytes(folder / "list", "x^2\r\nx\r\n");
     const std::string large(100000, 'x');
     bool written = true;
     int error = 0;
@@ -330,7 +320,7 @@ TEST_F(Files, WriteBeyondTheFileSizeLimitKeepsTheOldFileWhole)
     });
     EXPECT_FALSE(written);
     EXPECT_EQ(error, EFBIG);
-    EXPECT_EQ(bytesOf(folder / "list"), "x^2\r\nx\r\n");
+    EXPECT_EQ(fileBytes(folder / "list"), "x^2\r\nx\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"list"});
 }
 
@@ -338,9 +328,9 @@ TEST_F(Files, WriteBeyondTheFileSizeLimitKeepsTheOldFileWhole)
 // and nothing beside it.
 TEST_F(Files, RefusedWriteLeavesEverythingAsItWas)
 {
-    put(folder / "file", "a file, no folder");
+    writeBytes(folder / "file", "a file, no folder");
     fs::create_directory(folder / "folder");
-    put(folder / "folder" / "inside", "x");
+    writeBytes(folder / "folder" / "inside", "x");
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/null", folder / "device");
 
@@ -358,7 +348,7 @@ TEST_F(Files, RefusedWriteLeavesEverythingAsItWas)
     for (const auto& path : refused)
         EXPECT_FALSE(writeFileAtomically(path.string(), "x\r\n")) << path;
     EXPECT_EQ(entries(), before);
-    EXPECT_EQ(bytesOf(folder / "file"), "a file, no folder");
+    EXPECT_EQ(fileBytes(folder / "file"), "a file, no folder");
     EXPECT_EQ(fs::status(folder / "fifo").type(), fs::file_type::fifo);
     EXPECT_EQ(fs::read_symlink(folder / "device"), "/dev/null");
 }
@@ -367,23 +357,23 @@ TEST_F(Files, ReadOnlyFileOrFolderIsNotReplaced)
 {
     if (runningAsRoot())
         GTEST_SKIP() << "root writes every file";
-    put(folder / "list", "alt\r\n");
+    writeBytes(folder / "list", "alt\r\n");
     fs::permissions(folder / "list", fs::perms::owner_read);
     EXPECT_FALSE(writeFileAtomically((folder / "list").string(), "neu\r\n"));
-    EXPECT_EQ(bytesOf(folder / "list"), "alt\r\n");
+    EXPECT_EQ(fileBytes(folder / "list"), "alt\r\n");
 
     fs::permissions(folder / "list", fs::perms::owner_read | fs::perms::owner_write);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(writeFileAtomically((folder / "list").string(), "neu\r\n"));
     EXPECT_FALSE(writeFileAtomically((folder / "other").string(), "neu\r\n"));
-    EXPECT_EQ(bytesOf(folder / "list"), "alt\r\n");
+    EXPECT_EQ(fileBytes(folder / "list"), "alt\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"list"});
 }
 
 TEST_F(Files, StaleTemporariesOfThePathAreRemovedAndNothingElse)
 {
     const std::string path = (folder / "schaubild.ini").string();
-    put(path, "x\r\n");
+    writeBytes(path, "x\r\n");
     struct Case {
         std::string name;
         bool removed;
@@ -395,11 +385,11 @@ TEST_F(Files, StaleTemporariesOfThePathAreRemovedAndNothingElse)
         {"other.ini.Ab3dE9", false},     {"schaubild.ini", false},
     };
     for (const auto& c : cases) {
-        put(folder / c.name, "old");
+        writeBytes(folder / c.name, "old");
         age(folder / c.name, 3600);
     }
     // Another run may be writing this one right now.
-    put(folder / "schaubild.ini.fResh1", "new");
+    writeBytes(folder / "schaubild.ini.fResh1", "new");
     // Not ours to remove, though named like ours.
     fs::create_directory(folder / "schaubild.ini.Folder");
     age(folder / "schaubild.ini.Folder", 3600);

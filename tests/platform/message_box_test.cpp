@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
+#include "platform/RunCommand.h"
 
 #include <QApplication>
 #include <QMessageBox>

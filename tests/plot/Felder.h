@@ -1,7 +1,7 @@
 #pragma once
 // The main window's texts for a test, with the order in which they were read.
 
-#include "plot/PlotInputs.h"
+#include "contracts/PlotInputs.h"
 
 #include <string>
 #include <vector>

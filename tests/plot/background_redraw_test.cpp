@@ -3,10 +3,10 @@
 // drawing gives on a copy of the image before it with a stamp of its own.
 #include "Felder.h"
 #include "GleichePixel.h"
-#include "platform/DeviceImage.h"
 #include "plot/BildFarbe.h"
 #include "plot/Zeichenfolge.h"
 #include "plot/ZeichneSchaubild.h"
+#include "raster/DeviceImage.h"
 
 #include <QPainter>
 

@@ -3,11 +3,11 @@
 // device pixel. The stamp of the frame changes no pixel at any ratio.
 #include "Felder.h"
 #include "GleichePixel.h"
-#include "platform/DeviceImage.h"
 #include "platform/PainterCanvas.h"
 #include "plot/BildFarbe.h"
 #include "plot/Zeichenfolge.h"
 #include "plot/ZeichneSchaubild.h"
+#include "raster/DeviceImage.h"
 
 #include <QPainter>
 

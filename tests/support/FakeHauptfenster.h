@@ -5,9 +5,9 @@
 // gets the first list line when shown. Every drawing is recorded with what it
 // saw, and what the window was asked to do is kept as a log of calls.
 
+#include "contracts/Funktionsliste.h"
+#include "contracts/Hauptfenster.h"
 #include "evaluator/mathKern.h"
-#include "main/Funktionsliste.h"
-#include "plot/Hauptfenster.h"
 
 #include <string>
 #include <utility>

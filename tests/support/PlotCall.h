@@ -3,8 +3,8 @@
 // case: a function line in white with a solid pen of width 1 on the screen of
 // 1024 x 768 at 50 samples per unit, without caption.
 
+#include "contracts/PlotInputs.h"
 #include "platform/Canvas.h"
-#include "plot/PlotInputs.h"
 
 #include <string>
 

@@ -1,12 +1,13 @@
 #include "tests/support/PrivateCupsd.h"
 
+#include "tests/support/Prozesse.h"
+
 #include <cups/cups.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,8 +22,6 @@
 #include <fstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace {
 
 void writeText(const std::string& path, const std::string& text)
@@ -31,18 +30,6 @@ void writeText(const std::string& path, const std::string& text)
     out << text;
     if (!out.flush())
         throw std::runtime_error("cannot write " + path);
-}
-
-pid_t spawn(const std::vector<std::string>& argv)
-{
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + argv[0]);
-    return pid;
 }
 
 bool socketAnswers(const std::string& path)
@@ -121,8 +108,9 @@ PrivateCupsd::PrivateCupsd(const std::string& queue, int maxJobs) : queue_(queue
         unsetenv("PRINTER");
         cupsSetServer(socket_.c_str()); // libcups keeps the server of its first use
 
-        cupsd_ = spawn({"/usr/sbin/cupsd", "-f", "-c", folder_ + "/cupsd.conf", "-s",
-                        folder_ + "/cups-files.conf"});
+        cupsd_ = starte(Aufruf{{"/usr/sbin/cupsd", "-f", "-c", folder_ + "/cupsd.conf", "-s",
+                                folder_ + "/cups-files.conf"}},
+                        folder_ + "/log/cupsd.out");
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!socketAnswers(socket_)) {
             int status = 0;
@@ -167,12 +155,9 @@ PrivateCupsd::~PrivateCupsd()
 
 void PrivateCupsd::run(const std::vector<std::string>& argv) const
 {
-    pid_t pid = spawn(argv);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(argv[0] + " failed");
+    const Ergebnis ergebnis = fuehreAus(Aufruf{argv});
+    if (ergebnis.status != 0)
+        throw std::runtime_error(argv[0] + " failed: " + ergebnis.fehlerausgabe);
 }
 
 void PrivateCupsd::listen()

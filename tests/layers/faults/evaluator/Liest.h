@@ -1,3 +1,3 @@
 #pragma once
+#include "contracts/Liste.h"
 #include "evaluator/Zahl.h"
-#include "plot/Liste.h"

@@ -1,0 +1,22 @@
+#include "contracts/EinleseGrenzen.h"
+
+#include "platform/TextLines.h"
+
+bool PasstInMemo(const std::string& Bytes)
+{
+    if (Bytes.size() > MaxEinleseBytes)
+        return false;
+    for (const std::string& Zeile : splitLines(Bytes, LineEnds::CrLfCrLf, LastLineEnd::Follows)) {
+        if (Zeile.size() > MaxEinleseZeile)
+            return false;
+    }
+    return true;
+}
+
+std::string GrenzenText()
+{
+    const std::string hoechstens = "h\xF6"
+                                   "chstens ";
+    return hoechstens + std::to_string(MaxEinleseBytes / 1024) + " KiB, eine Zeile " + hoechstens +
+        std::to_string(MaxEinleseZeile / 1024) + " KiB";
+}

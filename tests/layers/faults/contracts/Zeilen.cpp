@@ -1,0 +1,1 @@
+#include "contracts/Zeilen.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/Files.h"
+#include "plot/Koordinaten.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "plot/Unit2.h"
+#include "plot/ZeichneSchaubild.h"

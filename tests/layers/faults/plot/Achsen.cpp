@@ -1,0 +1,1 @@
+#include "plot/Achsen.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "placement/OuterSize.h"
+#include "plot/Unit2.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "placement/PlaceWindow.h"
+#include "raster/DeviceImage.h"
