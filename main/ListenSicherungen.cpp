@@ -1,5 +1,6 @@
 #include "main/ListenSicherungen.h"
 
+#include "contracts/ListenDatei.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 

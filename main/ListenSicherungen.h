@@ -6,6 +6,7 @@
 // was written stay (a clock set back or names made by hand would mislead the
 // names' order).
 
+#include "contracts/Liste.h"
 #include "contracts/SchreibFehler.h"
 
 #include <ctime>

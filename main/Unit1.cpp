@@ -11,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
 #include "platform/RunCommand.h"
 #include "plot/Medium.h"

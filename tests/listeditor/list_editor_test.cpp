@@ -5,6 +5,7 @@
 #include "listeditor/ListenText.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"
+#include "platform/RunCommand.h"
 #include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"

@@ -148,7 +148,7 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
 // run goes on with an empty list, and the file stays as it was.
 TEST_F(Programm, ATerabyteListFileIsLeftAloneAndTheRunGoesOn)
 {
-    schreibe(liste(), "");
+    writeBytes(liste(), "");
     fs::resize_file(liste(), std::uintmax_t(1) << 40);
     const auto geschrieben = fs::last_write_time(liste());
     starten();

@@ -140,10 +140,10 @@ TEST_F(Files, ReadsALargeFileWhole)
 
 TEST_F(Files, AFileBeyondTheLimitIsNotRead)
 {
-    put(folder / "at-limit", std::string(100, 'x'));
-    put(folder / "beyond-limit", std::string(101, 'x'));
+    writeBytes(folder / "at-limit", std::string(100, 'x'));
+    writeBytes(folder / "beyond-limit", std::string(101, 'x'));
     // Sparse: a terabyte that takes no room on the disk.
-    put(folder / "terabyte", "");
+    writeBytes(folder / "terabyte", "");
     fs::resize_file(folder / "terabyte", std::uintmax_t(1) << 40);
     struct Case {
         fs::path path;
@@ -220,7 +220,7 @@ TEST_F(Files, AnotherUsersLinkInASharedFolderIsNotFollowed)
     if (!runningAsRoot())
         GTEST_SKIP() << "links and folders of another user need root";
     constexpr uid_t other = 65534;
-    put(folder / "thesis", "alt\r\n");
+    writeBytes(folder / "thesis", "alt\r\n");
     struct Case {
         const char* name;
         mode_t mode;
@@ -254,7 +254,7 @@ TEST_F(Files, AnotherUsersLinkInASharedFolderIsNotFollowed)
         }
         EXPECT_TRUE(fs::is_symlink(shared / "graph"));
         EXPECT_EQ(fs::directory_iterator(shared)->path().filename(), "graph");
-        put(folder / "thesis", "alt\r\n");
+        writeBytes(folder / "thesis", "alt\r\n");
     }
 
     // Also on the way to the file, and at the end of a chain of links.
@@ -278,7 +278,7 @@ TEST_F(Files, AnotherUsersLinkInASharedFolderIsNotFollowed)
 TEST_F(Files, LinksAreFollowedWhereverTheyPoint)
 {
     fs::create_directories(folder / "a" / "b");
-    put(folder / "a" / "b" / "list", "alt\r\n");
+    writeBytes(folder / "a" / "b" / "list", "alt\r\n");
     fs::create_symlink("b/list", folder / "a" / "relative");
     fs::create_symlink("../../a/./relative", folder / "a" / "b" / "up");
     fs::create_symlink(folder / "a", folder / "absolute");
