@@ -6,6 +6,7 @@
 #include <fstream>
 #include <grp.h>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,9 +26,14 @@ bool withoutDisplay(const std::string& entry)
     return true;
 }
 
+bool dropsPrivileges(const RunSettings& settings)
+{
+    return settings.unprivileged && ::geteuid() == 0;
+}
+
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void becomeProgram(const RunSettings& settings, int in, int out, int err,
-                                char* const* argv, char* const* envp)
+[[noreturn]] void becomeProgram(const RunSettings& settings, const char* program, int in, int out,
+                                int err, char* const* argv, char* const* envp)
 {
     if (::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
         ::dup2(err, STDERR_FILENO) < 0 || ::chdir(settings.folder.c_str()) != 0)
@@ -35,10 +41,10 @@ bool withoutDisplay(const std::string& entry)
     const rlimit limit{settings.fileSizeLimit, settings.fileSizeLimit};
     if (settings.fileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0)
         ::_exit(127);
-    if (settings.unprivileged && ::geteuid() == 0 &&
+    if (dropsPrivileges(settings) &&
         (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
         ::_exit(127);
-    ::execve(SCHAUBILD_EXPORT, argv, envp);
+    ::execve(program, argv, envp);
     ::_exit(127);
 }
 
@@ -70,9 +76,19 @@ RunOutcome runExport(const std::vector<std::string>& arguments, const RunSetting
         envp.push_back(entry.data());
     envp.push_back(nullptr);
 
+    // The user nobody may not enter the build tree when it lies in a folder
+    // only root may enter, such as /root: that user runs a copy from a
+    // folder of the test's own.
+    std::optional<TestFolder> copyFolder;
+    std::string program = SCHAUBILD_EXPORT;
+    if (dropsPrivileges(settings)) {
+        program = copyFolder.emplace() / "schaubild-export";
+        std::filesystem::copy_file(SCHAUBILD_EXPORT, program);
+    }
+
     const pid_t child = ::fork();
     if (child == 0)
-        becomeProgram(settings, in, out, err, argv.data(), envp.data());
+        becomeProgram(settings, program.c_str(), in, out, err, argv.data(), envp.data());
     ::close(in);
     ::close(out);
     ::close(err);
