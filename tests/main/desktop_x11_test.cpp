@@ -212,6 +212,37 @@ TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
     EXPECT_EQ(QApplication::focusWidget(), form4->EStart1);
 }
 
+// Chosen again in the main window while it is open, the bisection tool
+// takes the focus into its start field as on first opening, and Enter there
+// is a step, not a drawing of the main window.
+TEST_F(Desktop, ChosenAgainTheBisectionToolTakesTheFocus)
+{
+    starten();
+    setzeTerm("x^2-3");
+    form1->Intervallhalbierung->trigger();
+    for (int mal = 0; mal < 3; ++mal) {
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return fokus() == xFenster(*form4) && QApplication::focusWidget() == form4->EStart1;
+        })) << "time "
+            << mal;
+        // Back in the main window, where the menu entry is.
+        form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return fokus() == xFenster(*form1) && QApplication::activeWindow() == form1.get();
+        })) << "time "
+            << mal;
+        form1->Intervallhalbierung->trigger();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return fokus() == xFenster(*form4) && QApplication::focusWidget() == form4->EStart1;
+    }));
+    form2->Image1->Picture.fill(Qt::red);
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }))
+        << "Enter was no step";
+    EXPECT_EQ(fokus(), xFenster(*form4));
+}
+
 TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
 {
     starten();
