@@ -110,7 +110,9 @@ TEST_F(AlleFenster, ACommandThatCannotSaveLeavesTheLastGoodFile)
     };
     for (const auto& [was, befehl] : befehle) {
         befehl();
-        QTest::qWait(20);
+        // Offscreen, what the command left to do is queued by now: the main
+        // window's painting among it.
+        QCoreApplication::processEvents();
         EXPECT_EQ(bytesVon(liste()), gut) << was;
     }
     EXPECT_EQ(form1->Funktionsliste(), Liste{"x^3-2*x-5"}) << "the screen goes on as ever";

@@ -1,6 +1,7 @@
 // The main window under a window manager on a private X server: its designed
 // size is its outer size, frame included, as the window manager draws it.
 #include "Fenster.h"
+#include "Fensterverwalter.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -44,7 +45,8 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
 {
     erstellen();
     zeigen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }, Geduld))
         << "frame " << rahmenBeimServer(*form1).width() << " x "
         << rahmenBeimServer(*form1).height();
     const QMargins rahmen = form1->windowHandle()->frameMargins();
@@ -56,8 +58,9 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
     // Hidden for a drawing and shown again, it keeps its size.
     form1->Verbergen();
     form1->Anzeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
+    fensterverwalterFertig();
     EXPECT_EQ(rahmenBeimServer(*form1).size(), Entworfen);
-    EXPECT_EQ(form1->size(), Entworfen.shrunkBy(rahmen));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form1->size() == Entworfen.shrunkBy(rahmen); }, Geduld));
 }
