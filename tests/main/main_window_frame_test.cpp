@@ -1,5 +1,6 @@
 // The main window under a window manager on a private X server: its designed
 // size is its outer size, frame included, as the window manager draws it.
+#include "Ausfuehren.h"
 #include "Fenster.h"
 #include "Fensterverwalter.h"
 
@@ -63,4 +64,42 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
     EXPECT_EQ(rahmenBeimServer(*form1).size(), Entworfen);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return form1->size() == Entworfen.shrunkBy(rahmen); }, Geduld));
+}
+
+// The designed size is given once: a size the user gives the window by hand
+// stays when the window is uncovered, and when it is hidden for a drawing
+// and shown again.
+TEST_F(Fenster, ASizeGivenByHandStays)
+{
+    erstellen();
+    zeigen();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }, Geduld));
+    fensterverwalterFertig();
+    const QMargins rahmen = form1->windowHandle()->frameMargins();
+    const QSize vonHand(520, 140);
+    xdotool({"windowsize", "--sync", QString::number(form1->winId()),
+             QString::number(vonHand.width()), QString::number(vonHand.height())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->size() == vonHand; }, Geduld))
+        << "the window took back its designed size";
+
+    // Covered by another window and uncovered again.
+    QWidget decke;
+    decke.setGeometry(100, 100, 900, 500);
+    decke.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&decke, Geduld));
+    fensterverwalterFertig();
+    decke.hide();
+    fensterverwalterFertig();
+    EXPECT_EQ(rahmenBeimServer(*form1).size(), vonHand.grownBy(rahmen)) << "uncovered";
+
+    for (int mal = 0; mal < 2; ++mal) {
+        form1->Verbergen();
+        form1->Anzeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
+        fensterverwalterFertig();
+        EXPECT_EQ(rahmenBeimServer(*form1).size(), vonHand.grownBy(rahmen)) << "time " << mal;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form1->size() == vonHand; }, Geduld))
+            << "time " << mal;
+    }
 }
