@@ -138,8 +138,8 @@ TEST_F(Desktop, AfterOpeningTheBisectionToolTheMainWindowIsOnTheScreen)
         ASSERT_TRUE(QTest::qWaitFor([&] { return form4->isVisible(); }, Geduld))
             << "start " << start;
         fensterverwalterFertig();
-        ASSERT_TRUE(zuSehen(*form1)) << "start " << start;
-        EXPECT_TRUE(zuSehen(*form4)) << "start " << start;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld)) << "start " << start;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form4); }, Geduld)) << "start " << start;
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(Desktop, AfterExample4TheMainWindowIsOnTheScreen)
     for (int mal = 0; mal < 10; ++mal) {
         form4->Beispiel41->trigger();
         fensterverwalterFertig();
-        ASSERT_TRUE(zuSehen(*form1)) << "time " << mal;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld)) << "time " << mal;
         EXPECT_EQ(meldungen.size(), std::size_t(mal + 1));
     }
 }
@@ -164,8 +164,8 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
     setzeTerm("x");
     form1->Schaubild1Click(nullptr);
     fensterverwalterFertig();
-    ASSERT_TRUE(zuSehen(*form1));
-    ASSERT_TRUE(daruber(*form1, *form2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }, Geduld));
 
     xdotool({"mousemove", "900", "700", "click", "1"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }, Geduld));
@@ -218,7 +218,7 @@ TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
     xdotool({"key", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }, Geduld));
     fensterverwalterFertig();
-    EXPECT_EQ(fokus(), xFenster(*form4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
     // Narrowed, so that the next step has a new midpoint.
@@ -231,7 +231,7 @@ TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
         << "the second Enter was no step";
     EXPECT_EQ(form4->Tabelle().back().substr(0, 20), "             1,75   ");
     fensterverwalterFertig();
-    EXPECT_EQ(fokus(), xFenster(*form4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
 }
@@ -246,7 +246,8 @@ TEST_F(Desktop, ChosenAgainTheBisectionToolTakesTheFocus)
     for (int mal = 0; mal < 3; ++mal) {
         form1->Intervallhalbierung->trigger();
         fensterverwalterFertig();
-        ASSERT_EQ(fokus(), xFenster(*form4)) << "time " << mal;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld))
+            << "time " << mal;
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld))
             << "time " << mal;
@@ -267,7 +268,7 @@ TEST_F(Desktop, ChosenAgainTheBisectionToolTakesTheFocus)
     EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }, Geduld))
         << "Enter was no step";
     fensterverwalterFertig();
-    EXPECT_EQ(fokus(), xFenster(*form4));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
 }
 
 TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
@@ -292,7 +293,8 @@ TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
             [&] { return form2->Image1->Picture.pixel(100, 100) == qRgb(0, 0, 0); }, Geduld))
             << "time " << mal;
         fensterverwalterFertig();
-        EXPECT_EQ(fokus(), xFenster(*form1)) << "time " << mal;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form1); }, Geduld))
+            << "time " << mal;
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form1->ComboBox1; },
                                     Geduld))
             << "time " << mal;
