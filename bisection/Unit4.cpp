@@ -5,6 +5,7 @@
 #include "bisection/Lupe.h"
 #include "bisection/Schritte.h"
 #include "placement/PlaceWindow.h"
+#include "placement/WindowManager.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
@@ -122,11 +123,19 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Chosen again in the main window, this window would ask for the focus at
+// once, and the main window, shown again by the drawing, only when Qt sees
+// it mapped: later, so that it would win. Shown anew, this window asks after
+// it, as on first opening.
 void TForm4::IntervallhalbierungClick()
 {
+    if (isVisible() && !isActiveWindow())
+        hide();
     HauptfensterVorbereiten(Form1);
     placeWindow(*this,
                 QPoint(windowPlace(*this).x(), screen()->geometry().height() - SichtbarUnten));
+    if (!isVisible())
+        waitUntilWithdrawn(*this);
     show();
     raise();
     activateWindow();

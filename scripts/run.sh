@@ -13,12 +13,60 @@ fi
 
 prefix=$HOME/.local
 build=$root/build-run
+# What cmake and ninja print goes to the log; the terminal gets one line per
+# step, and the end of the log when a step fails.
+log=$build/run.log
+mkdir -p "$build"
+: >"$log"
+
+# step TEXT: begins the step's line; what the step prints begins after the
+# log's lines so far.
+step() {
+  step_text="$1 ..."
+  printf '%s' "$step_text"
+  step_start=$(($(wc -l <"$log") + 1))
+}
+# failed WHAT: ends the step's line, shows the end of what the step printed
+# and where the whole log is, and stops.
+failed() {
+  echo
+  echo "$1 failed. The end of its output:" >&2
+  tail -n "+$step_start" "$log" | tail -n 25 >&2
+  echo "The whole log: $log" >&2
+  exit 1
+}
+
+# Ninja's "[done/total] ..." lines as a count on the step's line.
+progress() {
+  local line
+  while IFS= read -r line; do
+    if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+      printf '\r%s %s/%s\033[K' "$step_text" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+    fi
+  done
+}
+
+step "Configuring the build in $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSCHAUBILD_WERROR=OFF -DBUILD_TESTING=OFF \
-  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_DATADIR="${XDG_DATA_HOME:-$prefix/share}"
+  -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_DATADIR="${XDG_DATA_HOME:-$prefix/share}" \
+  >>"$log" 2>&1 || failed "Configuring"
+echo " done"
+
 # Everything the install target installs: the program, schaubild-export and
 # their manual pages.
-cmake --build "$build"
-cmake --install "$build"
+built=0
+step "Building Schaubild (the first time for about a minute)"
+if [[ -t 1 ]]; then
+  cmake --build "$build" 2>&1 | tee -a "$log" | progress || built=$?
+else
+  cmake --build "$build" >>"$log" 2>&1 || built=$?
+fi
+((built == 0)) || failed "Building"
+echo " done"
+
+step "Installing Schaubild into $prefix"
+cmake --install "$build" >>"$log" 2>&1 || failed "Installing"
+echo " done"
 
 program=$prefix/bin/schaubild
 list=$program.ini
@@ -30,6 +78,5 @@ if [[ -f $old_list && ! -e $list && ! -e $user_list ]]; then
   echo "Copied your function list from $old_list to $list."
 fi
 
-echo "Schaubild is installed in $prefix (menu entry \"Schaubild\"); it keeps its function list in $list."
-echo "Starting Schaubild: its window opens in a moment. This command keeps running while Schaubild is open and ends when you close it."
+echo "Starting Schaubild (menu entry \"Schaubild\"; function list in $list): its window opens in a moment. This command keeps running while Schaubild is open and ends when you close it."
 exec "$program"

@@ -4,12 +4,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 RunOutcome runExport(const std::vector<std::string>& arguments, const RunSettings& settings)
 {
-    Aufruf aufruf{{SCHAUBILD_EXPORT}};
+    // The user nobody may not enter the build tree when it lies in a folder
+    // only root may enter, such as /root: that user runs a copy from a
+    // folder of the test's own.
+    std::optional<TestFolder> copyFolder;
+    std::string program = SCHAUBILD_EXPORT;
+    if (settings.unprivileged && ::geteuid() == 0) {
+        program = copyFolder.emplace() / "schaubild-export";
+        std::filesystem::copy_file(SCHAUBILD_EXPORT, program);
+    }
+    Aufruf aufruf{{program}};
     aufruf.argumente.insert(aufruf.argumente.end(), arguments.begin(), arguments.end());
     aufruf.umgebung = Aufruf::umgebungMit(settings.environment,
                                           {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});

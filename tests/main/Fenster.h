@@ -39,6 +39,10 @@ struct PlotAufruf {
 
 inline constexpr TColor Hellblau = RGB(117, 207, 255);
 
+// The limit in milliseconds for anything a test waits for: long on a loaded
+// machine, never reached when all goes well.
+inline constexpr int Geduld = 30000;
+
 class Fenster : public testing::Test {
 protected:
     void SetUp() override
@@ -95,7 +99,7 @@ protected:
     void zeigen()
     {
         form1->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
         QCoreApplication::processEvents();
     }
 

@@ -31,8 +31,13 @@ protected:
         zeigen();
     }
 
-    // Lets the main window paint, as between two clicks of the user.
-    static void warten() { QTest::qWait(50); }
+    // Whether the main window's paint handler, run once the window is shown
+    // again, gives the term field its term back, as between two clicks of
+    // the user.
+    bool termWiederDa()
+    {
+        return QTest::qWaitFor([this] { return term() == "x^2-3"; }, Geduld);
+    }
 
     std::unique_ptr<TForm4> form4;
 };
@@ -43,22 +48,21 @@ TEST_F(MitHauptfenster, WalkThroughReadsTheTermBackFromTheTermField)
     setzeTerm("x^2-3");
     ASSERT_TRUE(form1->Intervallhalbierung->isEnabled());
     form1->Intervallhalbierung->trigger();
-    warten();
+    ASSERT_TRUE(termWiederDa());
     EXPECT_TRUE(form4->isVisible());
     EXPECT_EQ(form4->EStart1->text(), "1");
     EXPECT_EQ(form4->EStart2->text(), "2");
     EXPECT_TRUE(form1->CBAlle->isChecked());
-    EXPECT_EQ(form1->pos(), QPoint(0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form1->pos() == QPoint(0, 0); }, Geduld));
 
     for (int i = 0; i < 4; ++i) {
         aufrufe.clear();
         QTest::mouseClick(form4->Bnext, Qt::LeftButton);
-        warten();
-        EXPECT_EQ(term(), "x^2-3") << "after step " << i;
+        EXPECT_TRUE(termWiederDa()) << "after step " << i;
         EXPECT_EQ(aufrufe.size(), 4u);
         aufrufe.clear();
         QTest::mouseClick(form4->BNeu, Qt::LeftButton);
-        warten();
+        ASSERT_TRUE(termWiederDa()) << "after narrowing " << i;
         // The narrowed list, with the dropped start value's trailing blank trimmed by the merge.
         EXPECT_EQ(gezeichneteZeilen(), form1->Funktionsliste());
     }

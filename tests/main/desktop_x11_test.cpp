@@ -3,6 +3,7 @@
 // and the keys come through the server to whichever window has the focus.
 #include "Ausfuehren.h"
 #include "Fenster.h"
+#include "Fensterverwalter.h"
 #include "bisection/Unit4.h"
 
 #include <QApplication>
@@ -18,10 +19,7 @@
 
 namespace {
 
-xcb_connection_t* verbindung()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+using fensterverwalter::verbindung;
 
 xcb_window_t xFenster(const QWidget& w) { return static_cast<xcb_window_t>(w.winId()); }
 
@@ -80,9 +78,20 @@ bool daruber(const QWidget& oben, const QWidget& unten)
     return stelleO > stelleU && stelleU >= 0;
 }
 
-// Long enough for the window manager to have handled whatever the program
-// asked of it.
-void setzenLassen() { QTest::qWait(150); }
+// Where Qt takes the inside of the window to be is where the X server has it:
+// a click at a place Qt computes lands there.
+bool amPlatz(const QWidget& w)
+{
+    const xcb_setup_t* setup = xcb_get_setup(verbindung());
+    auto* ort = xcb_translate_coordinates_reply(
+        verbindung(),
+        xcb_translate_coordinates(verbindung(), xFenster(w),
+                                  xcb_setup_roots_iterator(setup).data->root, 0, 0),
+        nullptr);
+    const bool amPlatz = ort && w.mapToGlobal(QPoint(0, 0)) == QPoint(ort->dst_x, ort->dst_y);
+    std::free(ort);
+    return amPlatz;
+}
 
 class Desktop : public Fenster {
 protected:
@@ -119,16 +128,18 @@ TEST_F(Desktop, AfterOpeningTheBisectionToolTheMainWindowIsOnTheScreen)
         setzeTerm("x^2-3");
         // Clicked as the user clicks it, once the window manager has framed
         // the window.
-        setzenLassen();
+        fensterverwalterFertig();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return amPlatz(*form1); }, Geduld));
         const QMenuBar* menue = form1->menuBar();
         const QPoint eintrag =
             menue->mapToGlobal(menue->actionGeometry(form1->Intervallhalbierung).center());
         xdotool({"mousemove", QString::number(eintrag.x()), QString::number(eintrag.y()), "click",
                  "1"});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form4->isVisible(); })) << "start " << start;
-        setzenLassen();
-        ASSERT_TRUE(zuSehen(*form1)) << "start " << start;
-        EXPECT_TRUE(zuSehen(*form4)) << "start " << start;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form4->isVisible(); }, Geduld))
+            << "start " << start;
+        fensterverwalterFertig();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld)) << "start " << start;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form4); }, Geduld)) << "start " << start;
     }
 }
 
@@ -137,8 +148,8 @@ TEST_F(Desktop, AfterExample4TheMainWindowIsOnTheScreen)
     starten();
     for (int mal = 0; mal < 10; ++mal) {
         form4->Beispiel41->trigger();
-        setzenLassen();
-        ASSERT_TRUE(zuSehen(*form1)) << "time " << mal;
+        fensterverwalterFertig();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld)) << "time " << mal;
         EXPECT_EQ(meldungen.size(), std::size_t(mal + 1));
     }
 }
@@ -152,36 +163,45 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
     starten();
     setzeTerm("x");
     form1->Schaubild1Click(nullptr);
-    setzenLassen();
-    ASSERT_TRUE(zuSehen(*form1));
-    ASSERT_TRUE(daruber(*form1, *form2));
+    fensterverwalterFertig();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }, Geduld));
 
     xdotool({"mousemove", "900", "700", "click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }, Geduld));
     xdotool({"click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1) && daruber(*form1, *form2); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return zuSehen(*form1) && daruber(*form1, *form2); }, Geduld));
 
     // Taken off the screen behind the program's back.
     xdotool({"windowunmap", "--sync", QString::number(form1->winId())});
     ASSERT_FALSE(zuSehen(*form1));
     xdotool({"click", "1"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }));
-    setzenLassen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld));
+    fensterverwalterFertig();
 
     // Clicks on the graph while a message box is open.
     replaceMessageShower(vorigeMeldung);
     bool geklickt = false;
-    QTimer::singleShot(300, [&] {
+    QTimer kastenDa;
+    QObject::connect(&kastenDa, &QTimer::timeout, [&] {
+        QWidget* kasten = QApplication::activeModalWidget();
+        if (!kasten || !zuSehen(*kasten))
+            return;
+        kastenDa.stop();
+        fensterverwalterFertig();
         xdotool({"mousemove", "900", "700", "click", "1"});
-        geklickt = QTest::qWaitFor([&] { return daruber(*form2, *form1); });
-        QApplication::activeModalWidget()->close();
+        geklickt = QTest::qWaitFor([&] { return daruber(*form2, *form1); }, Geduld);
+        kasten->close();
     });
+    kastenDa.start(10);
     ShowMessage("Hinweis");
     ASSERT_TRUE(geklickt) << "the graph was not raised over the main window";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }, Geduld))
         << "in front again after the box";
     xdotool({"click", "1"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); })) << "seen, the click hides it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zuSehen(*form1); }, Geduld))
+        << "seen, the click hides it";
 }
 
 TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
@@ -189,27 +209,66 @@ TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
     starten();
     setzeTerm("x^2-3");
     form1->Intervallhalbierung->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return fokus() == xFenster(*form4) && QApplication::focusWidget() == form4->EStart1;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return fokus() == xFenster(*form4) && QApplication::focusWidget() == form4->EStart1;
+        },
+        Geduld));
 
     xdotool({"key", "Return"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }));
-    setzenLassen();
-    EXPECT_EQ(fokus(), xFenster(*form4));
-    EXPECT_EQ(QApplication::focusWidget(), form4->EStart1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }, Geduld));
+    fensterverwalterFertig();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
     // Narrowed, so that the next step has a new midpoint.
     form4->BNeuClick();
-    setzenLassen();
+    fensterverwalterFertig();
     EXPECT_EQ(form4->EStart1->text(), "1,5");
 
     xdotool({"key", "Return"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 6; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 6; }, Geduld))
         << "the second Enter was no step";
     EXPECT_EQ(form4->Tabelle().back().substr(0, 20), "             1,75   ");
-    setzenLassen();
-    EXPECT_EQ(fokus(), xFenster(*form4));
-    EXPECT_EQ(QApplication::focusWidget(), form4->EStart1);
+    fensterverwalterFertig();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
+}
+
+// Chosen again in the main window while it is open, the bisection tool
+// takes the focus into its start field as on first opening, and Enter there
+// is a step, not a drawing of the main window.
+TEST_F(Desktop, ChosenAgainTheBisectionToolTakesTheFocus)
+{
+    starten();
+    setzeTerm("x^2-3");
+    for (int mal = 0; mal < 3; ++mal) {
+        form1->Intervallhalbierung->trigger();
+        fensterverwalterFertig();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld))
+            << "time " << mal;
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld))
+            << "time " << mal;
+        // Back in the main window, where the menu entry is.
+        form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return fokus() == xFenster(*form1) && QApplication::activeWindow() == form1.get();
+            },
+            Geduld))
+            << "time " << mal;
+    }
+    form1->Intervallhalbierung->trigger();
+    fensterverwalterFertig();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
+    xdotool({"key", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }, Geduld))
+        << "Enter was no step";
+    fensterverwalterFertig();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
 }
 
 TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
@@ -217,23 +276,27 @@ TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
     starten();
     setzeTerm("x^2-3");
     form1->Intervallhalbierung->trigger();
-    setzenLassen();
+    fensterverwalterFertig();
     // Back to the main window's term field, the bisection window open beside it.
     form1->activateWindow();
     form1->ComboBox1->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return fokus() == xFenster(*form1) && QApplication::focusWidget() == form1->ComboBox1;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return fokus() == xFenster(*form1) && QApplication::focusWidget() == form1->ComboBox1;
+        },
+        Geduld));
 
     for (int mal = 0; mal < 2; ++mal) {
         form2->Image1->Picture.fill(Qt::red);
         xdotool({"key", "Return"});
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return form2->Image1->Picture.pixel(100, 100) == qRgb(0, 0, 0);
-        })) << "time "
-            << mal;
-        setzenLassen();
-        EXPECT_EQ(fokus(), xFenster(*form1)) << "time " << mal;
-        EXPECT_EQ(QApplication::focusWidget(), form1->ComboBox1) << "time " << mal;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return form2->Image1->Picture.pixel(100, 100) == qRgb(0, 0, 0); }, Geduld))
+            << "time " << mal;
+        fensterverwalterFertig();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form1); }, Geduld))
+            << "time " << mal;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form1->ComboBox1; },
+                                    Geduld))
+            << "time " << mal;
     }
 }

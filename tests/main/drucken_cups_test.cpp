@@ -9,8 +9,6 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include <thread>
-
 TEST_F(Fenster, ThePrintedGraphReachesTheDefaultQueueAsOnePage)
 {
     // Before the first printer lookup of this program: CUPS keeps the server it found.
@@ -24,9 +22,8 @@ TEST_F(Fenster, ThePrintedGraphReachesTheDefaultQueueAsOnePage)
     ASSERT_TRUE(fehler.empty()) << fehler.front();
     const std::vector<std::string> auftraege = cups.waitForJobs(1);
     ASSERT_EQ(auftraege.size(), 1u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(cups.received().size(), 1u) << "one job only";
-    EXPECT_EQ(cups.jobNames(), std::vector<std::string>{"Schaubild"});
+    // The command hands its jobs to the scheduler before it ends.
+    EXPECT_EQ(cups.jobNames(), std::vector<std::string>{"Schaubild"}) << "one job only";
     ASSERT_EQ(auftraege[0].rfind("%PDF", 0), 0u);
 
     const QString pdf = ordner.path() + "/auftrag.pdf";
@@ -43,4 +40,5 @@ TEST_F(Fenster, ThePrintedGraphReachesTheDefaultQueueAsOnePage)
     form1->Schaubilddrucken1->trigger();
     EXPECT_TRUE(fehler.empty());
     EXPECT_EQ(cups.waitForJobs(2).size(), 2u);
+    EXPECT_EQ(cups.jobNames(), (std::vector<std::string>{"Schaubild", "Schaubild"}));
 }

@@ -8,8 +8,8 @@
 #include "main/ListenSicherungen.h"
 #include "platform/Files.h"
 #include "platform/Signals.h"
-#include "tests/support/KleinesDateisystem.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/KleinesDateisystem.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -113,7 +113,9 @@ TEST_F(AlleFenster, AListThatCannotBeKeptIsNotReplaced)
     for (const auto& [was, befehl] : befehle) {
         fehler.clear();
         befehl();
-        QTest::qWait(20);
+        // Offscreen, what the command left to do is queued by now: the main
+        // window's painting among it.
+        QCoreApplication::processEvents();
         EXPECT_EQ(fileBytes(liste()), gut) << was;
         EXPECT_EQ(form1->Funktionsliste(), (Liste{"1/3*x^3-3*x", "x"})) << was;
         ASSERT_EQ(fehler.size(), 1u) << was;

@@ -1,6 +1,8 @@
 // The main window under a window manager on a private X server: its designed
 // size is its outer size, frame included, as the window manager draws it.
+#include "Ausfuehren.h"
 #include "Fenster.h"
+#include "Fensterverwalter.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -44,7 +46,8 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
 {
     erstellen();
     zeigen();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }, Geduld))
         << "frame " << rahmenBeimServer(*form1).width() << " x "
         << rahmenBeimServer(*form1).height();
     const QMargins rahmen = form1->windowHandle()->frameMargins();
@@ -56,10 +59,49 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
     // Hidden for a drawing and shown again, it keeps its size.
     form1->Verbergen();
     form1->Anzeigen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
+    fensterverwalterFertig();
     EXPECT_EQ(rahmenBeimServer(*form1).size(), Entworfen);
-    EXPECT_EQ(form1->size(), Entworfen.shrunkBy(rahmen));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form1->size() == Entworfen.shrunkBy(rahmen); }, Geduld));
+}
+
+// The designed size is given once: a size the user gives the window by hand
+// stays when the window is uncovered, and when it is hidden for a drawing
+// and shown again.
+TEST_F(Fenster, ASizeGivenByHandStays)
+{
+    erstellen();
+    zeigen();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }, Geduld));
+    fensterverwalterFertig();
+    const QMargins rahmen = form1->windowHandle()->frameMargins();
+    const QSize vonHand(520, 140);
+    xdotool({"windowsize", "--sync", QString::number(form1->winId()),
+             QString::number(vonHand.width()), QString::number(vonHand.height())});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form1->size() == vonHand; }, Geduld))
+        << "the window took back its designed size";
+
+    // Covered by another window and uncovered again.
+    QWidget decke;
+    decke.setGeometry(100, 100, 900, 500);
+    decke.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&decke, Geduld));
+    fensterverwalterFertig();
+    decke.hide();
+    fensterverwalterFertig();
+    EXPECT_EQ(rahmenBeimServer(*form1).size(), vonHand.grownBy(rahmen)) << "uncovered";
+
+    for (int mal = 0; mal < 2; ++mal) {
+        form1->Verbergen();
+        form1->Anzeigen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
+        fensterverwalterFertig();
+        EXPECT_EQ(rahmenBeimServer(*form1).size(), vonHand.grownBy(rahmen)) << "time " << mal;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form1->size() == vonHand; }, Geduld))
+            << "time " << mal;
+    }
 }
 
 // A place asked for while the window is being shown, before the window

@@ -114,10 +114,12 @@ TEST_F(WestonFenster, TheMainWindowKeepsItsPlaceWhenShownAgain)
         form1->Anzeigen();
         // Mapped again where the X server saw its frame, it would drift by
         // the frame's shadow each time.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return gezeigtBei(*form1, {318, 163}) && innen(*form1) == erst;
-        })) << "time "
-            << mal << ": " << innenText(*form1);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return gezeigtBei(*form1, {318, 163}) && innen(*form1) == erst;
+            },
+            Geduld))
+            << "time " << mal << ": " << innenText(*form1);
     }
 }
 
@@ -136,12 +138,12 @@ TEST_F(WestonFenster, TheGraphCoversTheScreen)
     zeigen();
     setzeTerm("x^2-3");
     form1->Schaubild1Click(SenderArt::Objekt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form1->Sichtbar(); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form1->Sichtbar(); }, Geduld))
         << "the main window hides behind the graph";
     const QRect schirm = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return isViewable(*form2) && innen(*form2) == schirm.topLeft();
-    })) << innenText(*form2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return isViewable(*form2) && innen(*form2) == schirm.topLeft(); }, Geduld))
+        << innenText(*form2);
     EXPECT_EQ(form2->size(), schirm.size());
 }
 
@@ -174,11 +176,14 @@ TEST_F(WestonFenster, TheListEditorOpensAgainAtItsPlace)
     ASSERT_TRUE(wartenBis(form3, {290, 397})) << innenText(form3);
     const QPoint erst = innen(form3);
     form3.BAbbruch->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form3.isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form3.isVisible(); }, Geduld));
     form3.Listebearbeiten1Click();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return gezeigtBei(form3, {290, 397}) && innen(form3) == erst;
-    })) << innenText(form3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return gezeigtBei(form3, {290, 397}) && innen(form3) == erst;
+        },
+        Geduld))
+        << innenText(form3);
 }
 
 TEST_F(WestonFenster, ExampleFourShowsTheMainWindowTopLeftEachTime)

@@ -58,28 +58,57 @@ bool laeuftNoch(pid_t pid)
     return ::waitpid(pid, &status, WNOHANG) == 0;
 }
 
-// Whether a window manager announces itself on the display's root window.
-bool fensterManagerDa(const std::string& display)
+xcb_atom_t atom(xcb_connection_t* verbindung, const char* name)
+{
+    auto* antwort = xcb_intern_atom_reply(
+        verbindung, xcb_intern_atom(verbindung, 0, static_cast<uint16_t>(std::strlen(name)), name),
+        nullptr);
+    const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(antwort);
+    return a;
+}
+
+bool hatEigenschaft(xcb_connection_t* verbindung, xcb_window_t fenster, xcb_atom_t eigenschaft)
+{
+    auto* wert = xcb_get_property_reply(
+        verbindung, xcb_get_property(verbindung, 0, fenster, eigenschaft, XCB_ATOM_ANY, 0, 4),
+        nullptr);
+    const bool da = wert && xcb_get_property_value_length(wert) > 0;
+    std::free(wert);
+    return da;
+}
+
+// Whether a window manager handles requests on the display: it announces
+// itself on the root window before its event loop runs, and windows shown
+// in between wait unframed. Asked for the frame extents of a window, it
+// writes them there.
+bool fensterManagerAntwortet(const std::string& display)
 {
     xcb_connection_t* verbindung = xcb_connect(display.c_str(), nullptr);
-    bool da = false;
+    bool antwortet = false;
     if (!xcb_connection_has_error(verbindung)) {
-        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        auto* atom = xcb_intern_atom_reply(
-            verbindung, xcb_intern_atom(verbindung, 1, sizeof name - 1, name), nullptr);
-        if (atom && atom->atom != XCB_ATOM_NONE) {
-            auto* wert = xcb_get_property_reply(
-                verbindung,
-                xcb_get_property(verbindung, 0, wurzel, atom->atom, XCB_ATOM_WINDOW, 0, 1),
-                nullptr);
-            da = wert && xcb_get_property_value_length(wert) == 4;
-            std::free(wert);
+        const xcb_screen_t* schirm = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data;
+        const xcb_window_t fenster = xcb_generate_id(verbindung);
+        xcb_create_window(verbindung, 0, fenster, schirm->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, schirm->root_visual, 0, nullptr);
+        xcb_client_message_event_t frage{};
+        frage.response_type = XCB_CLIENT_MESSAGE;
+        frage.format = 32;
+        frage.window = fenster;
+        frage.type = atom(verbindung, "_NET_REQUEST_FRAME_EXTENTS");
+        xcb_send_event(verbindung, 0, schirm->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&frage));
+        const xcb_atom_t ausdehnung = atom(verbindung, "_NET_FRAME_EXTENTS");
+        const auto grenze = Clock::now() + std::chrono::seconds(1);
+        while (!antwortet && Clock::now() < grenze) {
+            antwortet = hatEigenschaft(verbindung, fenster, ausdehnung);
+            if (!antwortet)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        std::free(atom);
     }
     xcb_disconnect(verbindung);
-    return da;
+    return antwortet;
 }
 
 } // namespace
@@ -159,7 +188,7 @@ void XServer::startWindowManager()
                folder_ / "openbox.log");
     const auto grenze = Clock::now() + Geduld;
     while (Clock::now() < grenze) {
-        if (fensterManagerDa(display_))
+        if (fensterManagerAntwortet(display_))
             return;
         if (!laeuftNoch(windowManager_)) {
             windowManager_ = -1;

@@ -10,7 +10,7 @@
 class XServer {
 public:
     // Starts both and waits until the server answers and the window manager
-    // runs. Throws std::runtime_error when either fails.
+    // handles requests. Throws std::runtime_error when either fails.
     XServer();
     ~XServer();
     XServer(const XServer&) = delete;

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Runs scripts/run.sh with a stand-in for cmake that prints what cmake and
+# ninja print, and a stand-in program: the terminal gets one line per step
+# and ninja's progress on one line, the log under build-run/ gets the rest,
+# and a failed build shows the end of the log and where the whole log is.
+set -euo pipefail
+scripts=$1
+work=$(mktemp -d /tmp/schaubild-run-test-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# A copy of the project's scripts folder, where nothing is missing.
+root=$work/root
+mkdir -p "$root/scripts" "$work/bin" "$work/home/.local/bin"
+cp "$scripts/run.sh" "$root/scripts/"
+printf '#!/usr/bin/env bash\n' >"$root/scripts/install-deps.sh"
+: >"$root/scripts/packages.txt"
+
+# cmake: configuring and installing print their lines; building prints
+# ninja's, and fails when FAKE_BUILD_FAILS is set.
+cat >"$work/bin/cmake" <<'STUB'
+#!/usr/bin/env bash
+case $1 in
+  -S)
+    for i in $(seq 30); do echo "-- Looking for thing $i - found"; done ;;
+  --build)
+    echo "[1/3] Building CXX object main/Unit1.cpp.o"
+    echo "[2/3] Building CXX object plot/Unit2.cpp.o"
+    if [[ -n ${FAKE_BUILD_FAILS:-} ]]; then
+      echo "FAILED: plot/Unit2.cpp.o"
+      echo "plot/Unit2.cpp:7:1: error: something is wrong here" >&2
+      echo "ninja: build stopped: subcommand failed."
+      exit 1
+    fi
+    echo "[3/3] Linking CXX executable main/schaubild" ;;
+  --install)
+    echo "-- Installing: $HOME/.local/bin/schaubild" ;;
+esac
+STUB
+cat >"$work/home/.local/bin/schaubild" <<'STUB'
+#!/usr/bin/env bash
+echo "program started"
+STUB
+chmod +x "$work/bin/cmake" "$work/home/.local/bin/schaubild" "$root/scripts/install-deps.sh"
+
+# run NAME [VAR=value...]: runs the script, keeps what it prints in
+# $work/NAME.out and its status in $status.
+run() {
+  local name=$1
+  shift
+  status=0
+  env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" DISPLAY=:99 "$@" \
+    bash "$root/scripts/run.sh" >"$work/$name.out" 2>&1 || status=$?
+}
+
+log=$root/build-run/run.log
+
+run builds
+((status == 0)) || fail "builds: status $status: $(<"$work/builds.out")"
+expected="Configuring the build in $root/build-run ... done
+Building Schaubild (the first time for about a minute) ... done
+Installing Schaubild into $work/home/.local ... done
+Starting Schaubild (menu entry \"Schaubild\"; function list in $work/home/.local/bin/schaubild.ini): its window opens in a moment. This command keeps running while Schaubild is open and ends when you close it.
+program started"
+[[ $(<"$work/builds.out") == "$expected" ]] ||
+  fail "builds: printed"$'\n'"$(<"$work/builds.out")"$'\n'"instead of"$'\n'"$expected"
+for line in "-- Looking for thing 30 - found" "[3/3] Linking CXX executable main/schaubild" \
+  "-- Installing: $work/home/.local/bin/schaubild"; do
+  grep -qxF -- "$line" "$log" || fail "builds: the log lacks \"$line\""
+done
+
+run build_fails FAKE_BUILD_FAILS=1
+((status == 1)) || fail "build fails: status $status instead of 1"
+out=$(<"$work/build_fails.out")
+for line in "Building failed. The end of its output:" "plot/Unit2.cpp:7:1: error: something is wrong here" \
+  "The whole log: $log"; do
+  grep -qxF -- "$line" <<<"$out" || fail "build fails: \"$line\" not shown in"$'\n'"$out"
+done
+grep -qF "Looking for thing" <<<"$out" && fail "build fails: shows the configuring too"
+grep -qF "Installing Schaubild" <<<"$out" && fail "build fails: went on to install"
+grep -qxF "plot/Unit2.cpp:7:1: error: something is wrong here" "$log" ||
+  fail "build fails: the error is not in the log"
+
+# On a terminal, ninja's lines count up on one line.
+script -qec "env -i PATH='$work/bin:/usr/bin:/bin' HOME='$work/home' DISPLAY=:99 \
+  bash '$root/scripts/run.sh'" /dev/null >"$work/terminal.out" 2>&1 || fail "terminal: failed"
+out=$(tr -d '\r' <"$work/terminal.out")
+grep -qF $'Building Schaubild (the first time for about a minute) ... 3/3\e[K done' <<<"$out" ||
+  fail "terminal: no progress line in"$'\n'"$out"
+grep -qF "Building CXX object" <<<"$out" && fail "terminal: ninja's lines shown"$'\n'"$out"
+(($(wc -l <<<"$out") == 5)) || fail "terminal: not one line per step"$'\n'"$out"
+
+status=0
+script -qec "env -i PATH='$work/bin:/usr/bin:/bin' HOME='$work/home' DISPLAY=:99 FAKE_BUILD_FAILS=1 \
+  bash '$root/scripts/run.sh'" /dev/null >"$work/terminal_fails.out" 2>&1 || status=$?
+((status == 1)) || fail "terminal, build fails: status $status instead of 1"
+grep -qF "The whole log: $log" "$work/terminal_fails.out" ||
+  fail "terminal, build fails: no log shown in"$'\n'"$(<"$work/terminal_fails.out")"
+
+((failures == 0))
