@@ -170,9 +170,13 @@ void TForm3::BEinlesenClick()
 void TForm3::BDruckenClick()
 {
     // A page with lines missing is no print: a refused line ends it.
-    if (ReiheDrucken(this, DruckAuftraege(Anzeigezeilen()), TextDrucken) ==
-        Reihenausgang::Abgelehnt)
+    const std::vector<std::string> auftraege = DruckAuftraege(Anzeigezeilen());
+    const Seitenausgang seite = ReiheDrucken(this, auftraege, TextDrucken);
+    if (seite.Ausgang != Reihenausgang::Abgelehnt)
+        return;
+    if (seite.Zeilen == 0 && !seite.Beendet)
         throw PlatformError(KeinDruckerText);
+    throw PlatformError(TeilDruckText(seite.Zeilen, auftraege.size() - 1, seite.Beendet));
 }
 
 std::string TForm3::MemoText() const
