@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/OuterSize.h"
+#include "platform/PlainTextMemo.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
 #include "platform/WestonPlacement.h"
@@ -55,7 +56,7 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     BAbbruch(makeButton(Panel1, "Abbruch", 0, 0, 50, 25)),
     BSpeichern(makeButton(Panel1, "Speichern", 0, 0, 65, 25)),
     BEinlesen(makeButton(Panel1, "Einlesen", 0, 0, 48, 25)),
-    BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new QPlainTextEdit(this)),
+    BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new PlainTextMemo(this)),
     Form1(Hauptfenster1)
 {
     setWindowTitle(QString::fromUtf8(
