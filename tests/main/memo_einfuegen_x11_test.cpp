@@ -21,15 +21,12 @@ protected:
     std::unique_ptr<TForm3> form3 = std::make_unique<TForm3>(form1);
     std::unique_ptr<TForm4> form4 = std::make_unique<TForm4>(form1);
 
-    // The two memos, each in its shown window, holding "x^2" with the cursor at the end.
+    // The two memos, holding "x^2" with the cursor at the end. The keys go to
+    // them directly: the paste asks the X clipboard whether the window is on
+    // the screen or not.
     std::vector<QPlainTextEdit*> memos()
     {
         std::vector<QPlainTextEdit*> memos;
-        for (QWidget* fenster :
-             {static_cast<QWidget*>(form3.get()), static_cast<QWidget*>(form4.get())}) {
-            fenster->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster, 20000));
-        }
         for (QPlainTextEdit* memo : {form3->Memo1, form4->Memo1}) {
             memo->setPlainText(QStringLiteral("x^2"));
             memo->moveCursor(QTextCursor::End);
