@@ -10,6 +10,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/PlainTextMemo.h"
 #include "platform/RunCommand.h"
 #include "platform/TextLines.h"
 
@@ -87,7 +88,7 @@ void TForm4::FelderAnlegen()
     BNeu = makeButton(flaeche, "Verbessere Intervall", 416, 32, 129, 25);
     Button1 = makeButton(flaeche, "Neuer Versuch", 416, 64, 89, 20);
     BLupe = makeButton(flaeche, "Lupe", 360, 80, 49, 20);
-    Memo1 = new QPlainTextEdit(flaeche);
+    Memo1 = new PlainTextMemo(flaeche);
     Memo1->setFont(courierNewFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setGeometry(0, TabelleOben, Breite, Hoehe - TabelleOben);

@@ -19,14 +19,14 @@ constexpr qint64 Augenblick = 500;
 
 } // namespace
 
-Reihenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
+Seitenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
                            const RohSender& Senden)
 {
     Reihenstand stand;
     std::atomic<bool> fertig{false};
-    Reihenausgang ausgang = Reihenausgang::Abgebrochen;
+    Seitenausgang ausgang{Reihenausgang::Abgebrochen};
     std::thread sender([&] {
-        ausgang = ReiheSenden(Auftraege, Senden, stand, Geduld, Pause);
+        ausgang = SeiteSenden(Auftraege, Senden, stand, Geduld, Pause);
         fertig = true;
     });
 

@@ -1,5 +1,5 @@
 #pragma once
-// Sends a series of raw jobs while the windows stay responsive: the jobs go out
+// Sends the raw jobs of a page while the windows stay responsive: the jobs go out
 // on a thread of their own, and a print that takes more than a moment shows a
 // modal progress dialog whose "Abbrechen" sends nothing more.
 
@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// Sends through Senden (TextDrucken in the program). A queue may stay full
-// for half a minute: a printer that takes no job for that long is not printing.
-Reihenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
+// Sends the page through Senden (TextDrucken in the program); the last job
+// ends the page. A queue may stay full for half a minute: a printer that takes
+// no job for that long is not printing.
+Seitenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
                            const RohSender& Senden);

@@ -14,6 +14,8 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/PlainTextMemo.h"
 #include "platform/PlatformError.h"
 #include "platform/RohDrucken.h"
 #include "platform/RunCommand.h"
@@ -60,7 +62,7 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     BAbbruch(makeButton(Panel1, "Abbruch", 0, 0, 50, 25)),
     BSpeichern(makeButton(Panel1, "Speichern", 0, 0, 65, 25)),
     BEinlesen(makeButton(Panel1, "Einlesen", 0, 0, 48, 25)),
-    BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new QPlainTextEdit(this)),
+    BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new PlainTextMemo(this)),
     Form1(Hauptfenster1)
 {
     setWindowTitle(
@@ -188,9 +190,13 @@ void TForm3::BEinlesenClick()
 void TForm3::BDruckenClick()
 {
     // A page with lines missing is no print: a refused line ends it.
-    if (ReiheDrucken(this, DruckAuftraege(Anzeigezeilen()), TextDrucken) ==
-        Reihenausgang::Abgelehnt)
+    const std::vector<std::string> auftraege = DruckAuftraege(Anzeigezeilen());
+    const Seitenausgang seite = ReiheDrucken(this, auftraege, TextDrucken);
+    if (seite.Ausgang != Reihenausgang::Abgelehnt)
+        return;
+    if (seite.Zeilen == 0 && !seite.Beendet)
         throw PlatformError(KeinDruckerText);
+    throw PlatformError(TeilDruckText(seite.Zeilen, auftraege.size() - 1, seite.Beendet));
 }
 
 std::string TForm3::MemoText() const

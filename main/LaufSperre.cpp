@@ -2,18 +2,24 @@
 
 #include "platform/LocalSockets.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-// How long a later start knocks at a run that holds a lock but does not
-// listen yet (it may be starting itself).
-constexpr auto Geduld = std::chrono::seconds(10);
+// How long a later start waits for the run that holds a lock: to listen (it
+// may be starting itself) and to answer (it may be busy for a moment). A run
+// stopped or frozen longer is taken as not answering.
+constexpr auto Geduld = std::chrono::seconds(3);
 constexpr auto Pause = std::chrono::milliseconds(50);
 
 std::uint64_t fnv1a(const std::string& Text)
@@ -42,17 +48,23 @@ std::string SperrName(const std::string& Laufzeitordner, const std::string& List
 LaufSperre::LaufSperre(const std::string& Laufzeitordner,
                        const std::vector<std::string>& Listendateien)
 {
+    // Not at the root of the file system, where "" would put them.
+    if (Laufzeitordner.empty()) {
+        ergebnis_ = Start::Erster;
+        return;
+    }
     std::vector<std::string> namen;
     for (const std::string& datei : Listendateien)
         namen.push_back(SperrName(Laufzeitordner, datei));
     const auto ende = std::chrono::steady_clock::now() + Geduld;
-    while (!Versuchen(namen) && std::chrono::steady_clock::now() < ende)
+    while (!Versuchen(namen, ende) && std::chrono::steady_clock::now() < ende)
         std::this_thread::sleep_for(Pause);
 }
 
 LaufSperre::~LaufSperre() { Freigeben(); }
 
-bool LaufSperre::Versuchen(const std::vector<std::string>& Namen)
+bool LaufSperre::Versuchen(const std::vector<std::string>& Namen,
+                           std::chrono::steady_clock::time_point Ende)
 {
     for (const std::string& name : Namen) {
         bool besetzt = false;
@@ -63,11 +75,14 @@ bool LaufSperre::Versuchen(const std::vector<std::string>& Namen)
         if (!besetzt)
             continue;
         Freigeben();
-        if (knockAt(name + ".sock")) {
-            ergebnis_ = Start::Angeklopft;
-            return true;
+        const auto bleibt = std::chrono::duration_cast<std::chrono::milliseconds>(
+            Ende - std::chrono::steady_clock::now());
+        switch (knockAt(name + ".sock", std::max(bleibt, std::chrono::milliseconds(0)))) {
+        case Knock::Answered: ergebnis_ = Start::Angeklopft; return true;
+        // Its whole time spent waiting for the answer.
+        case Knock::Silent: return true;
+        case Knock::NoOne: return false;
         }
-        return false;
     }
     for (const std::string& name : Namen) {
         const int tuer = listenAt(name + ".sock");
@@ -93,4 +108,37 @@ void LaufSperre::Freigeben()
     tueren_.clear();
     sockets_.clear();
     sperren_.clear();
+}
+
+namespace {
+
+// A folder of this user's alone, not reached through a symlink, in which a
+// socket's path fits.
+bool eigenerOrdner(const std::string& Ordner)
+{
+    struct stat info { };
+    return !Ordner.empty() && ::lstat(Ordner.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+        info.st_uid == ::geteuid() && (info.st_mode & 077) == 0 &&
+        SperrName(Ordner, "").size() + std::strlen(".sock") < sizeof(sockaddr_un::sun_path);
+}
+
+} // namespace
+
+std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner)
+{
+    if (eigenerOrdner(Laufzeitordner))
+        return Laufzeitordner;
+    if (Cacheordner.empty())
+        return {};
+    const std::string ordner = Cacheordner + "/schaubild";
+    std::error_code fehler;
+    std::filesystem::create_directories(Cacheordner, fehler);
+    if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat info { };
+    // An older folder of the user's own is closed to others; one of another
+    // user's is not taken.
+    if (::lstat(ordner.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
+        ::chmod(ordner.c_str(), 0700);
+    return eigenerOrdner(ordner) ? ordner : std::string();
 }

@@ -8,18 +8,25 @@
 // releases a lock when its run ends, also by a crash. Where the runtime
 // folder cannot hold a lock, a run goes on without it.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 // "schaubild-<hash>", the lock being that name + ".lock", the socket + ".sock".
 std::string SperrName(const std::string& Laufzeitordner, const std::string& Listendatei);
 
+// The folder for the locks and sockets: the runtime folder where it is the
+// user's own, closed to others and short enough for a socket's path;
+// otherwise "schaubild" in the cache folder, made the user's own and closed.
+// "" when neither will do.
+std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner);
+
 class LaufSperre {
 public:
     enum class Start {
         Erster,       // holds every lock: this run goes on
         Angeklopft,   // another run has been asked to show itself
-        Unerreichbar, // another run holds a lock but does not answer
+        Unerreichbar, // another run holds a lock but does not answer within seconds
     };
 
     LaufSperre(const std::string& Laufzeitordner, const std::vector<std::string>& Listendateien);
@@ -32,7 +39,9 @@ public:
     const std::vector<int>& Tueren() const { return tueren_; }
 
 private:
-    bool Versuchen(const std::vector<std::string>& Namen);
+    // True when done: first, or knocked, or waited for an answer until Ende.
+    bool Versuchen(const std::vector<std::string>& Namen,
+                   std::chrono::steady_clock::time_point Ende);
     void Freigeben();
 
     Start ergebnis_ = Start::Unerreichbar;

@@ -9,6 +9,7 @@
 #include "main/PlatformChoice.h"
 #include "main/ProgramIcon.h"
 #include "main/Unit1.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
@@ -17,6 +18,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+
+namespace {
+
+const std::string NichtErreichbarText =
+    "Schaubild l\xE4uft schon, antwortet aber nicht. Es wird kein zweites Mal gestartet.";
+
+// Empty when Qt finds no such folder, as for a runtime folder of another user.
+std::string ordner(QStandardPaths::StandardLocation Art)
+{
+    return QFile::encodeName(QStandardPaths::writableLocation(Art)).toStdString();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -38,11 +52,15 @@ int main(int argc, char** argv)
     };
     // One run per list file: a second start shows the first run and ends.
     const LaufSperre Sperre(
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-            .toStdString(),
+        SperrOrdner(ordner(QStandardPaths::RuntimeLocation),
+                    ordner(QStandardPaths::GenericCacheLocation)),
         {ListenDatei(Orte.Programmdatei), BenutzerListenDatei(Orte.Konfigurationsordner)});
-    if (Sperre.Ergebnis() != LaufSperre::Start::Erster)
-        return Sperre.Ergebnis() == LaufSperre::Start::Angeklopft ? 0 : 1;
+    if (Sperre.Ergebnis() == LaufSperre::Start::Angeklopft)
+        return 0;
+    if (Sperre.Ergebnis() == LaufSperre::Start::Unerreichbar) {
+        ShowMessage(NichtErreichbarText);
+        return 1;
+    }
     const std::string Datenordner =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .toStdString();

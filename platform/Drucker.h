@@ -14,10 +14,15 @@ using SeitenZeichnung = std::function<void(TCanvas& Canvas, int Seitenbreite, in
 
 // What the error box says when no job can begin (Windows-1252).
 extern const std::string KeinDruckerText;
+// And when the print scheduler does not answer at all.
+extern const std::string DrucksystemStummText;
 
 // Begins a job, draws its one page and ends the job. A job that cannot begin
 // raises PlatformError(KeinDruckerText) before anything is drawn; an error
-// while drawing still ends the job and then goes on to the caller.
+// while drawing still ends the job and then goes on to the caller. The
+// scheduler is asked on a thread of its own; one that stays silent raises
+// PlatformError(DrucksystemStummText), and a search the user stops prints
+// nothing and says nothing.
 void SeiteDrucken(const SeitenZeichnung& Zeichnen);
 
 // The same on a given printer.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -25,7 +26,7 @@ bool addressOf(const std::string& path, sockaddr_un& address)
 int tryLockFile(const std::string& path, bool& heldByOther)
 {
     heldByOther = false;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -53,24 +54,35 @@ int listenAt(const std::string& path)
     return fd;
 }
 
-bool knockAt(const std::string& path)
+Knock knockAt(const std::string& path, std::chrono::milliseconds wait)
 {
     sockaddr_un address;
     if (!addressOf(path, address))
-        return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return Knock::NoOne;
+    // Non-blocking: a full queue of a stopped listener fails at once.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
-    const bool connected =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        return Knock::NoOne;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const bool full = errno == EAGAIN;
+        ::close(fd);
+        return full ? Knock::Silent : Knock::NoOne;
+    }
+    pollfd answer{fd, POLLIN, 0};
+    int ready;
+    while ((ready = ::poll(&answer, 1, int(wait.count()))) < 0 && errno == EINTR) {
+    }
+    char byte = 0;
+    const bool answered = ready > 0 && ::recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
     ::close(fd);
-    return connected;
+    return answered ? Knock::Answered : Knock::Silent;
 }
 
 bool answerKnocks(int listening)
 {
     bool knocked = false;
     for (int fd; (fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        [[maybe_unused]] const ssize_t sent = ::send(fd, "!", 1, MSG_DONTWAIT | MSG_NOSIGNAL);
         ::close(fd);
         knocked = true;
     }

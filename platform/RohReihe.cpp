@@ -23,3 +23,25 @@ Reihenausgang ReiheSenden(const std::vector<std::string>& Auftraege, const RohSe
     }
     return Reihenausgang::Gesendet;
 }
+
+Seitenausgang SeiteSenden(const std::vector<std::string>& Auftraege, const RohSender& Senden,
+                          Reihenstand& Stand, std::chrono::milliseconds Geduld,
+                          std::chrono::milliseconds Pause)
+{
+    if (Auftraege.empty())
+        return {Reihenausgang::Gesendet, 0, false};
+    const std::vector<std::string> zeilen(Auftraege.begin(), Auftraege.end() - 1);
+    const std::string& ende = Auftraege.back();
+    Seitenausgang seite{ReiheSenden(zeilen, Senden, Stand, Geduld, Pause), Stand.Gesendet, false};
+    if (seite.Ausgang == Reihenausgang::Gesendet) {
+        seite.Ausgang = ReiheSenden({ende}, Senden, Stand, Geduld, Pause);
+        seite.Beendet = seite.Ausgang == Reihenausgang::Gesendet;
+        if (seite.Ausgang != Reihenausgang::Abgebrochen)
+            return seite;
+    }
+    if (seite.Zeilen > 0 && Senden(ende) == RohAntwort::Genommen) {
+        ++Stand.Gesendet;
+        seite.Beendet = true;
+    }
+    return seite;
+}

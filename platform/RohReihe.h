@@ -33,3 +33,18 @@ using RohSender = std::function<RohAntwort(const std::string& Daten)>;
 Reihenausgang ReiheSenden(const std::vector<std::string>& Auftraege, const RohSender& Senden,
                           Reihenstand& Stand, std::chrono::milliseconds Geduld,
                           std::chrono::milliseconds Pause);
+
+// How far a page got.
+struct Seitenausgang {
+    Reihenausgang Ausgang;
+    std::size_t Zeilen = 0; // lines the scheduler took
+    bool Beendet = false;   // the job that ends the page was taken
+};
+
+// Sends a page: every job but the last is a line, the last one ends the page
+// (a form feed). A page that was begun is ended even when a line is refused or
+// the user stops, with a single try, so that the next print starts on a sheet
+// of its own.
+Seitenausgang SeiteSenden(const std::vector<std::string>& Auftraege, const RohSender& Senden,
+                          Reihenstand& Stand, std::chrono::milliseconds Geduld,
+                          std::chrono::milliseconds Pause);

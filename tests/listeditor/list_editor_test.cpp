@@ -2,9 +2,12 @@
 
 #include "DialogAntwort.h"
 #include "contracts/EinleseGrenzen.h"
+#include "listeditor/DruckZeilen.h"
 #include "listeditor/ListenText.h"
+#include "listeditor/ReiheDrucken.h"
 #include "platform/Drucker.h"
 #include "platform/MessageBox.h"
+#include "platform/RohDrucken.h"
 #include "platform/RunCommand.h"
 #include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
@@ -865,6 +868,52 @@ TEST_F(Drucken, WithoutADefaultPrinterOrWhenAJobIsRefusedTheErrorBoxSaysSo)
     EXPECT_TRUE(form3->isVisible());
 }
 
+TEST_F(Drucken, ALineRefusedPartWayStillEndsThePageAndTheBoxSaysHowManyWentOut)
+{
+    // The scheduler refuses the second line alone.
+    std::size_t versuche = 0;
+    const RohSender senden = [&](const std::string& Daten) {
+        if (++versuche != 2)
+            return TextDrucken(Daten);
+        cupsd.rejectJobs();
+        const RohAntwort antwort = TextDrucken(Daten);
+        cupsd.acceptJobs();
+        return antwort;
+    };
+    const Seitenausgang seite = ReiheDrucken(
+        nullptr, {"      line 1\r\n", "      line 2\r\n", "      line 3\r\n", "\f"}, senden);
+    EXPECT_EQ(seite.Ausgang, Reihenausgang::Abgelehnt);
+    EXPECT_EQ(seite.Zeilen, 1u);
+    EXPECT_TRUE(seite.Beendet);
+    EXPECT_EQ(cupsd.waitForJobs(2), (std::vector<std::string>{"      line 1\r\n", "\f"}));
+}
+
+TEST(TeilDruckText, SaysHowManyLinesWentOutAndWhetherThePageWasEnded)
+{
+    struct Case {
+        std::size_t gedruckt, zeilen;
+        bool beendet;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, 10, true,
+         "Der Drucker hat nicht alle Zeilen angenommen. Es wurden nur 3 von 10 Zeilen gedruckt."},
+        {1, 2, true,
+         "Der Drucker hat nicht alle Zeilen angenommen. Es wurde nur 1 von 2 Zeilen gedruckt."},
+        {20, 50, false,
+         "Der Drucker hat nicht alle Zeilen angenommen. Es wurden nur 20 von 50 Zeilen gedruckt. "
+         "Die Seite wurde nicht ausgeworfen."},
+        {4, 4, false,
+         "Der Drucker hat den Seitenvorschub nicht angenommen. Alle 4 Zeilen wurden gedruckt, die "
+         "Seite wurde aber nicht ausgeworfen."},
+        {1, 1, false,
+         "Der Drucker hat den Seitenvorschub nicht angenommen. Die Zeile wurde gedruckt, die Seite "
+         "wurde aber nicht ausgeworfen."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TeilDruckText(c.gedruckt, c.zeilen, c.beendet), c.text);
+}
+
 // A scheduler that holds at most 20 jobs that are not done yet.
 class VollesDrucken : public Listeneditor {
 protected:
@@ -921,4 +970,26 @@ TEST_F(VollesDrucken, AbbrechenInTheProgressDialogStopsAWaitingPrint)
     EXPECT_LT(takt.laengstePause(), 1000) << "the windows stayed responsive";
     EXPECT_EQ(cupsd.jobNames().size(), 20u);
     EXPECT_TRUE(fehler.empty()) << "a print the user stopped is no failure";
+}
+
+TEST_F(VollesDrucken, AQueueThatRefusesPartWaySaysHowManyLinesWentOut)
+{
+    // The device takes nothing: after 20 jobs the queue is full, and then it
+    // refuses outright.
+    cupsd.stopQueue();
+    oeffnen(zeilen(50));
+    QTimer ablehnen;
+    QObject::connect(&ablehnen, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->value() < 20)
+            return;
+        ablehnen.stop();
+        cupsd.rejectJobs();
+    });
+    ablehnen.start(50);
+    Wachhund wachhund(std::chrono::seconds(25));
+    klick(form3->BDrucken);
+    EXPECT_FALSE(ablehnen.isActive()) << "the print waited for the full queue";
+    EXPECT_EQ(fehler, std::vector<std::string>{TeilDruckText(20, 50, false)});
+    EXPECT_EQ(cupsd.jobNames().size(), 20u);
 }

@@ -3,9 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -38,6 +47,49 @@ bool angeklopft(const LaufSperre& sperre)
     return ja;
 }
 
+// Answers the knocks at a run's sockets on a thread of its own, as the run's
+// event loop does, and counts them.
+class Pfoertner {
+public:
+    explicit Pfoertner(const LaufSperre& Sperre) :
+        thread_([this, tueren = Sperre.Tueren()] {
+            while (!ende_) {
+                std::vector<pollfd> fds;
+                for (const int tuer : tueren)
+                    fds.push_back({tuer, POLLIN, 0});
+                if (::poll(fds.data(), fds.size(), 20) > 0)
+                    for (const int tuer : tueren)
+                        if (answerKnocks(tuer))
+                            ++klopfer_;
+            }
+        })
+    {
+    }
+    ~Pfoertner()
+    {
+        ende_ = true;
+        thread_.join();
+    }
+    // The knocker has its answer a moment before the count goes up.
+    bool WarteAuf(int Klopfer) const
+    {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (klopfer_ < Klopfer && std::chrono::steady_clock::now() < ende)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return klopfer_ == Klopfer;
+    }
+
+private:
+    std::atomic<bool> ende_{false};
+    std::atomic<int> klopfer_{0};
+    std::thread thread_;
+};
+
+double sekundenSeit(std::chrono::steady_clock::time_point Anfang)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Anfang).count();
+}
+
 } // namespace
 
 TEST(SperrName, FollowsTheFileNotTheWayToIt)
@@ -66,11 +118,15 @@ TEST_F(Sperren, ALaterStartSharingEitherListFileKnocksAtTheFirst)
         {"the file beside the program", {datei("a.ini"), datei("anderer-benutzer.ini")}},
         {"the user's file", {datei("b.ini"), datei("benutzer.ini")}},
     };
-    for (const auto& [was, dateien] : spaetere) {
-        const LaufSperre spaeter(laufzeit(), dateien);
-        EXPECT_EQ(spaeter.Ergebnis(), Start::Angeklopft) << was;
-        EXPECT_TRUE(spaeter.Tueren().empty()) << was;
-        EXPECT_TRUE(angeklopft(*erster)) << was;
+    {
+        const Pfoertner pfoertner(*erster);
+        int klopfer = 0;
+        for (const auto& [was, dateien] : spaetere) {
+            const LaufSperre spaeter(laufzeit(), dateien);
+            EXPECT_EQ(spaeter.Ergebnis(), Start::Angeklopft) << was;
+            EXPECT_TRUE(spaeter.Tueren().empty()) << was;
+            EXPECT_TRUE(pfoertner.WarteAuf(++klopfer)) << was;
+        }
     }
     const LaufSperre fremd(laufzeit(), {datei("c.ini"), datei("anderer-benutzer.ini")});
     EXPECT_EQ(fremd.Ergebnis(), Start::Erster) << "no file shared";
@@ -97,7 +153,118 @@ TEST_F(Sperren, WhatACrashedRunLeftDoesNotBlock)
 
 TEST_F(Sperren, WithoutARuntimeFolderTheRunGoesOnUnguarded)
 {
-    const LaufSperre sperre(datei("fehlt"), {datei("a.ini")});
-    EXPECT_EQ(sperre.Ergebnis(), Start::Erster);
-    EXPECT_TRUE(sperre.Tueren().empty());
+    for (const std::string& ordner : {datei("fehlt"), std::string()}) {
+        const LaufSperre sperre(ordner, {datei("a.ini")});
+        EXPECT_EQ(sperre.Ergebnis(), Start::Erster) << ordner;
+        EXPECT_TRUE(sperre.Tueren().empty()) << ordner;
+        EXPECT_FALSE(fs::exists(SperrName("", datei("a.ini")) + ".lock")) << "at the root";
+    }
+}
+
+// A run that holds its lock but is stopped (SIGSTOP) or frozen: it listens
+// and never answers, or it could not listen at all.
+TEST_F(Sperren, ALaterStartEndsWithinSecondsWhenTheFirstDoesNotAnswer)
+{
+    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    bool besetzt = false;
+    const int sperre = tryLockFile(name + ".lock", besetzt);
+    ASSERT_GE(sperre, 0);
+
+    auto anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis(), Start::Unerreichbar)
+        << "no socket";
+    EXPECT_LT(sekundenSeit(anfang), 5);
+
+    const int stumm = listenAt(name + ".sock");
+    ASSERT_GE(stumm, 0);
+    anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis(), Start::Unerreichbar)
+        << "a socket nobody answers";
+    EXPECT_LT(sekundenSeit(anfang), 5);
+
+    // Earlier starts filled the stopped run's queue; a later one must not block in connect().
+    std::vector<int> wartende;
+    for (int i = 0; i < 20; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        std::strcpy(adresse.sun_path, (name + ".sock").c_str());
+        ::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse);
+        wartende.push_back(fd);
+    }
+    anfang = std::chrono::steady_clock::now();
+    EXPECT_EQ(LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis(), Start::Unerreichbar)
+        << "a full queue";
+    EXPECT_LT(sekundenSeit(anfang), 5);
+    for (const int fd : wartende)
+        ::close(fd);
+    ::close(stumm);
+    ::close(sperre);
+}
+
+TEST_F(Sperren, TheLockFileIsNotOpenedThroughASymlink)
+{
+    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    const fs::path ziel = wurzel / "fremde-datei";
+    fs::create_symlink(ziel, name + ".lock");
+    bool besetzt = true;
+    EXPECT_EQ(tryLockFile(name + ".lock", besetzt), -1);
+    EXPECT_FALSE(besetzt);
+    EXPECT_FALSE(fs::exists(ziel)) << "created through the link";
+    std::ofstream(ziel) << "thesis";
+    EXPECT_EQ(tryLockFile(name + ".lock", besetzt), -1);
+    std::ifstream in(ziel);
+    std::string inhalt;
+    in >> inhalt;
+    EXPECT_EQ(inhalt, "thesis");
+}
+
+TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
+{
+    const fs::path cache = wurzel / "cache";
+    const std::string ersatz = (cache / "schaubild").string();
+    // Too long for a socket's path beside its name.
+    const fs::path lang = wurzel / std::string(100, 'l');
+    fs::create_directories(lang);
+    fs::permissions(lang, fs::perms::owner_all);
+    const fs::path offen = wurzel / "offen";
+    fs::create_directories(offen);
+    fs::permissions(offen, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const fs::path fremd = wurzel / "fremd";
+    fs::create_directories(fremd);
+    fs::permissions(fremd, fs::perms::owner_all);
+    ASSERT_EQ(::chown(fremd.c_str(), 65534, 65534), 0) << "the user nobody";
+    const fs::path verweis = wurzel / "verweis";
+    fs::create_directory_symlink(laufzeit(), verweis);
+    fs::permissions(laufzeit(), fs::perms::owner_all);
+
+    const std::pair<std::string, std::string> faelle[] = {
+        {laufzeit(), laufzeit()}, {"", ersatz},
+        {lang.string(), ersatz},  {offen.string(), ersatz},
+        {fremd.string(), ersatz}, {verweis.string(), ersatz},
+    };
+    for (const auto& [laufzeitordner, erwartet] : faelle) {
+        EXPECT_EQ(SperrOrdner(laufzeitordner, cache.string()), erwartet) << laufzeitordner;
+    }
+    struct stat info { };
+    ASSERT_EQ(::lstat(ersatz.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    // An older fallback folder left open is closed; one of another user's is not taken.
+    fs::permissions(ersatz, fs::perms::owner_all | fs::perms::others_all);
+    EXPECT_EQ(SperrOrdner("", cache.string()), ersatz);
+    ASSERT_EQ(::lstat(ersatz.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::chown(ersatz.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(SperrOrdner("", cache.string()), "");
+    EXPECT_EQ(SperrOrdner("", ""), "");
+
+    // The fallback serves: a later start knocks at the first there.
+    ASSERT_EQ(::chown(ersatz.c_str(), ::geteuid(), ::getegid()), 0);
+    const LaufSperre erster(SperrOrdner(lang.string(), cache.string()), {datei("a.ini")});
+    ASSERT_EQ(erster.Ergebnis(), Start::Erster);
+    EXPECT_EQ(erster.Tueren().size(), 1u);
+    const Pfoertner pfoertner(erster);
+    EXPECT_EQ(LaufSperre(SperrOrdner("", cache.string()), {datei("a.ini")}).Ergebnis(),
+              Start::Angeklopft);
 }

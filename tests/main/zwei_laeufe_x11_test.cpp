@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -73,13 +74,22 @@ protected:
         fs::remove_all(wurzel);
     }
 
-    pid_t starten()
+    // Without a runtime folder the program takes <TMPDIR>/runtime-<user>.
+    pid_t starten(bool mitLaufzeitordner = true)
     {
         Aufruf aufruf{{(wurzel / "programm" / "schaubild").string()}};
-        aufruf.umgebung = Aufruf::umgebungMit(
-            {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
-             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string(),
-             "XDG_DATA_HOME=" + (wurzel / "daten").string()});
+        std::vector<std::string> setzen{"QT_QPA_PLATFORM=xcb",
+                                        "XDG_CACHE_HOME=" + (wurzel / "cache").string(),
+                                        "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string(),
+                                        "XDG_DATA_HOME=" + (wurzel / "daten").string()};
+        std::vector<std::string> ohne;
+        if (mitLaufzeitordner) {
+            setzen.push_back("XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string());
+        } else {
+            ohne.push_back("XDG_RUNTIME_DIR");
+            setzen.push_back("TMPDIR=" + (wurzel / "tmp").string());
+        }
+        aufruf.umgebung = Aufruf::umgebungMit(setzen, ohne);
         return starte(aufruf, wurzel / "lauf.log");
     }
 
@@ -131,4 +141,65 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
     ASSERT_TRUE(warteBis([&] { return ::waitpid(erster, &status, WNOHANG) == erster; }));
     erster = -1;
     EXPECT_EQ(fileBytes(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
+}
+
+TEST_F(ZweiLaeufe, LaterStartsWhileTheFirstIsStoppedSaySoAndEnd)
+{
+    erster = starten();
+    ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
+    ASSERT_EQ(::kill(erster, SIGSTOP), 0);
+    // Until now the tenth start blocked in connect(), the ones before ended silently.
+    for (int start = 1; start <= 10; ++start) {
+        const auto anfang = std::chrono::steady_clock::now();
+        zweiter = starten();
+        std::string box;
+        ASSERT_TRUE(warteBis([&] {
+            box = xdotool("search --onlyvisible --pid " + std::to_string(zweiter));
+            box = box.substr(0, box.find('\n'));
+            return !box.empty();
+        })) << "start "
+            << start << " shows no message box";
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10))
+            << "start " << start;
+        EXPECT_EQ(xdotool("getwindowname " + box), "Schaubild\n") << "start " << start;
+        xdotool("windowactivate --sync " + box);
+        xdotool("key Return");
+        int status = -1;
+        ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }))
+            << "start " << start;
+        zweiter = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << "start " << start;
+    }
+    ASSERT_EQ(::kill(erster, SIGCONT), 0);
+}
+
+// Another user made <TMPDIR>/runtime-<user> first: the lock goes to the cache.
+TEST_F(ZweiLaeufe, ARuntimeFolderOfAnotherUserStillKeepsToOneRun)
+{
+    const fs::path fremd =
+        wurzel / "tmp" / ("runtime-" + std::string(::getpwuid(::geteuid())->pw_name));
+    fs::create_directories(fremd);
+    fs::permissions(fremd, fs::perms::owner_all);
+    ASSERT_EQ(::chown(fremd.c_str(), 65534, 65534), 0) << "the user nobody";
+
+    erster = starten(false);
+    std::string fenster;
+    ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
+    xdotool("windowminimize --sync " + fenster);
+    ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
+
+    zweiter = starten(false);
+    int status = -1;
+    ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }));
+    zweiter = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(warteBis([&] { return sichtbaresEingabefenster() == fenster; }))
+        << "the first run's main window is shown";
+    bool sperre = false;
+    for (const auto& eintrag : fs::directory_iterator(wurzel / "cache" / "schaubild"))
+        sperre = sperre || eintrag.path().extension() == ".lock";
+    EXPECT_TRUE(sperre) << "the lock lies in the cache";
+    EXPECT_TRUE(fs::is_empty(fremd));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -108,5 +109,113 @@ TEST(ReiheSenden, AbbrechenStopsBeforeTheNextTry)
         EXPECT_EQ(ReiheSenden(Drei, std::ref(planer), stand, 10s, 1ms), Reihenausgang::Abgebrochen);
         EXPECT_EQ(planer.Versuche, (std::vector<std::string>{"a", "b"})) << voll;
         EXPECT_EQ(stand.Gesendet, voll ? 1u : 2u);
+    }
+}
+
+TEST(SeiteSenden, APageThatWasBegunIsEndedWhateverStoppedItsLines)
+{
+    const std::vector<std::string> seite = {"a", "b", "c", "\f"};
+    const RohAntwort voll = RohAntwort::Voll;
+    const RohAntwort abgelehnt = RohAntwort::Abgelehnt;
+    struct Case {
+        const char* name;
+        std::vector<std::string> auftraege;
+        std::map<std::string, std::deque<RohAntwort>> antworten;
+        Reihenausgang ausgang;
+        std::size_t zeilen;
+        bool beendet;
+        std::vector<std::string> genommen;
+    };
+    const Case cases[] = {
+        {"all taken", seite, {}, Reihenausgang::Gesendet, 3, true, seite},
+        {"only the page end", {"\f"}, {}, Reihenausgang::Gesendet, 0, true, {"\f"}},
+        {"a line refused",
+         seite,
+         {{"b", {abgelehnt}}},
+         Reihenausgang::Abgelehnt,
+         1,
+         true,
+         {"a", "\f"}},
+        {"a line refused, then the page end",
+         seite,
+         {{"c", {abgelehnt}}, {"\f", {abgelehnt}}},
+         Reihenausgang::Abgelehnt,
+         2,
+         false,
+         {"a", "b"}},
+        // Full for good: the page end gets one try, not another wait.
+        {"the queue stays full",
+         seite,
+         {{"b", {voll}}, {"\f", {voll}}},
+         Reihenausgang::Abgelehnt,
+         1,
+         false,
+         {"a"}},
+        // Nothing begun, nothing to end.
+        {"the first line refused",
+         seite,
+         {{"a", {abgelehnt}}},
+         Reihenausgang::Abgelehnt,
+         0,
+         false,
+         {}},
+        {"the page end refused",
+         seite,
+         {{"\f", {abgelehnt}}},
+         Reihenausgang::Abgelehnt,
+         3,
+         false,
+         {"a", "b", "c"}},
+        {"the page end refused alone",
+         {"\f"},
+         {{"\f", {abgelehnt}}},
+         Reihenausgang::Abgelehnt,
+         0,
+         false,
+         {}},
+    };
+    for (const auto& c : cases) {
+        Planer planer{c.antworten, {}, {}, {}};
+        Reihenstand stand;
+        const Seitenausgang ausgang = SeiteSenden(c.auftraege, std::ref(planer), stand, 50ms, 1ms);
+        EXPECT_EQ(ausgang.Ausgang, c.ausgang) << c.name;
+        EXPECT_EQ(ausgang.Zeilen, c.zeilen) << c.name;
+        EXPECT_EQ(ausgang.Beendet, c.beendet) << c.name;
+        EXPECT_EQ(planer.Genommen, c.genommen) << c.name;
+        EXPECT_EQ(stand.Gesendet, c.genommen.size()) << c.name;
+        EXPECT_EQ(std::count(planer.Versuche.begin(), planer.Versuche.end(), "\f"),
+                  c.zeilen > 0 || c.auftraege.size() == 1 ? 1 : 0)
+            << c.name << ": the page end is tried once, and only on a page begun";
+    }
+}
+
+TEST(SeiteSenden, AbbrechenStillEndsThePageThatWasBegun)
+{
+    struct Case {
+        const char* name;
+        const char* abbrechenBei;
+        Reihenausgang ausgang;
+        std::size_t zeilen;
+        std::vector<std::string> genommen;
+    };
+    const Case cases[] = {
+        {"at a line", "b", Reihenausgang::Abgebrochen, 2, {"a", "b", "\f"}},
+        {"at the first line", "a", Reihenausgang::Abgebrochen, 1, {"a", "\f"}},
+        // Too late to stop anything: the page is whole.
+        {"at the page end", "\f", Reihenausgang::Gesendet, 3, {"a", "b", "c", "\f"}},
+    };
+    for (const auto& c : cases) {
+        Planer planer;
+        Reihenstand stand;
+        planer.BeiVersuch = [&] {
+            if (planer.Versuche.back() == c.abbrechenBei)
+                stand.Abbrechen = true;
+        };
+        const Seitenausgang ausgang =
+            SeiteSenden({"a", "b", "c", "\f"}, std::ref(planer), stand, 10s, 1ms);
+        EXPECT_EQ(ausgang.Ausgang, c.ausgang) << c.name;
+        EXPECT_EQ(ausgang.Zeilen, c.zeilen) << c.name;
+        EXPECT_TRUE(ausgang.Beendet) << c.name;
+        EXPECT_EQ(planer.Genommen, c.genommen) << c.name;
     }
 }

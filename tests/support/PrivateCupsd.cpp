@@ -242,3 +242,5 @@ void PrivateCupsd::clearDefault()
 void PrivateCupsd::stopQueue() { run({"cupsdisable", queue_}); }
 
 void PrivateCupsd::rejectJobs() { run({"cupsreject", queue_}); }
+
+void PrivateCupsd::acceptJobs() { run({"cupsaccept", queue_}); }

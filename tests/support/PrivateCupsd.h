@@ -46,6 +46,8 @@ public:
     void stopQueue();
     // Makes the queue refuse every new job.
     void rejectJobs();
+    // Makes it take new jobs again.
+    void acceptJobs();
 
 private:
     void run(const std::vector<std::string>& argv) const;
