@@ -154,16 +154,16 @@ TEST_F(ZweiLaeufe, LaterStartsWhileTheFirstIsStoppedSaySoAndEnd)
         zweiter = starten();
         std::string box;
         ASSERT_TRUE(warteBis([&] {
-            box = xdotool("search --onlyvisible --pid " + std::to_string(zweiter));
+            box = xdotool({"search", "--onlyvisible", "--pid", std::to_string(zweiter)});
             box = box.substr(0, box.find('\n'));
             return !box.empty();
         })) << "start "
             << start << " shows no message box";
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10))
             << "start " << start;
-        EXPECT_EQ(xdotool("getwindowname " + box), "Schaubild\n") << "start " << start;
-        xdotool("windowactivate --sync " + box);
-        xdotool("key Return");
+        EXPECT_EQ(xdotool({"getwindowname", box}), "Schaubild\n") << "start " << start;
+        xdotool({"windowactivate", "--sync", box});
+        xdotool({"key", "Return"});
         int status = -1;
         ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }))
             << "start " << start;
@@ -186,7 +186,7 @@ TEST_F(ZweiLaeufe, ARuntimeFolderOfAnotherUserStillKeepsToOneRun)
     erster = starten(false);
     std::string fenster;
     ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
-    xdotool("windowminimize --sync " + fenster);
+    xdotool({"windowminimize", "--sync", fenster});
     ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
 
     zweiter = starten(false);
