@@ -36,7 +36,7 @@ std::string dateiPfad(const QString& Name) { return QFile::encodeName(Name).toSt
 
 SidebarFolder fruehereListen(const QString& Ordner)
 {
-    return {Ordner, QString::fromUtf8("Fr\u00FChere Listen")};
+    return {Ordner, fromCp1252("Fr\xFChere Listen")};
 }
 
 QString dateiName(const std::string& Pfad) { return QFile::decodeName(Pfad.c_str()); }

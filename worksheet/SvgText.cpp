@@ -1,7 +1,7 @@
 #include "worksheet/SvgText.h"
 
+#include "platform/Cp1252Text.h"
 #include "worksheet/Textkasten.h"
-#include "worksheet/Utf8.h"
 #include "worksheet/Zahlen.h"
 
 #include <cstdio>
@@ -112,7 +112,7 @@ private:
                 Mm(b_.hoeheMm - Grundlinie(t, b_.schriftPt)) + "\" text-anchor=\"" + anker + "\"";
             if (t.farbe != Schwarz)
                 out_ += " fill=\"" + Hex(t.farbe) + "\"";
-            out_ += ">" + std::string(t.minus ? "\u2212" : "") + Xml(Utf8(t.text)) +
+            out_ += ">" + std::string(t.minus ? "\u2212" : "") + Xml(utf8FromCp1252(t.text)) +
                 (t.strich ? "\u2032" : "") + "</text>\n";
         }
         out_ += "</g>\n";

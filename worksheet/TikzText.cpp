@@ -1,6 +1,6 @@
 #include "worksheet/TikzText.h"
 
-#include "worksheet/Utf8.h"
+#include "platform/Cp1252Text.h"
 #include "worksheet/Zahlen.h"
 
 #include <cmath>
@@ -117,7 +117,7 @@ private:
 
     void beschriftung(const Beschriftung& t)
     {
-        std::string inhalt = TexText(Utf8(t.text));
+        std::string inhalt = TexText(utf8FromCp1252(t.text));
         // In math mode a comma is punctuation, followed by space.
         std::string mathe;
         for (const char c : inhalt)

@@ -49,10 +49,10 @@ class Programm : public testing::Test {
 protected:
     void SetUp() override
     {
-        wurzel = fs::temp_directory_path() /
-            ("programm-ende-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(wurzel);
+        // Short, so that the run's socket fits in the runtime folder.
+        std::string muster = (fs::temp_directory_path() / "programm-ende-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(muster.data()));
+        wurzel = muster;
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "laufzeit");
         fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
@@ -78,7 +78,8 @@ protected:
         Aufruf aufruf{{programm().string()}};
         aufruf.umgebung = Aufruf::umgebungMit(
             {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
-             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string()});
+             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string(),
+             "XDG_CACHE_HOME=" + (wurzel / "cache").string()});
         aufruf.dateiGrenze = groesse;
         pid = starte(aufruf, wurzel / "lauf.log");
     }
