@@ -1,6 +1,7 @@
 // The picture reaches its file whole or not at all: an output that cannot be
 // written leaves nothing behind, and a file already there stays as it was.
 #include "tests/export/RunExport.h"
+#include "tests/support/Prozesse.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,14 @@ std::vector<std::string> names(const std::string& folder)
     return found;
 }
 
-constexpr uid_t nobody = 65534;
-
 // Makes the link as a process of the user nobody would, as another user on
 // the machine.
 void linkAsNobody(const std::string& target, const std::string& link)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool made = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
-            ::setuid(nobody) == 0 && ::symlink(target.c_str(), link.c_str()) == 0;
-        ::_exit(made ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << link;
+    Aufruf ln{{"ln", "-s", target, link}};
+    ln.alsNiemand = true;
+    const Ergebnis made = fuehreAus(ln);
+    ASSERT_EQ(made.status, 0) << link << ": " << made.fehlerausgabe;
 }
 
 } // namespace
@@ -68,7 +62,7 @@ TEST(AtomicWrite, AnotherUsersLinkInASharedFolder)
 
     // Root's link there, and the user's own, lead to their files.
     writeBytes(folder / "tmp/eigenes.png", oldBytes);
-    ASSERT_EQ(::chown((folder / "tmp/eigenes.png").c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chown((folder / "tmp/eigenes.png").c_str(), 65534, 65534), 0) << "the user nobody";
     fs::create_symlink(folder / "tmp/eigenes.png", folder / "tmp/von-root.png");
     linkAsNobody(folder / "tmp/eigenes.png", folder / "tmp/von-nobody.png");
     for (const char* link : {"tmp/von-root.png", "tmp/von-nobody.png"}) {

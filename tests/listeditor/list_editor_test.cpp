@@ -12,6 +12,7 @@
 #include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
 #include "tests/support/PrivateCupsd.h"
+#include "tests/support/Prozesse.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -595,7 +596,6 @@ TEST_F(Listeneditor, AnotherUsersLinkInASharedFolderIsNotFollowed)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a second user needs root";
-    constexpr uid_t nobody = 65534;
     // The other user must reach the shared folder.
     ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0);
     const QString gemeinsam = pfad("tmp");
@@ -604,19 +604,11 @@ TEST_F(Listeneditor, AnotherUsersLinkInASharedFolderIsNotFollowed)
     const QString arbeit = pfad("arbeit.txt");
     dateiSchreiben(arbeit, "meine Arbeit");
     const QString datei = pfad("tmp/liste.txt");
-    // Planted by a process of the other user; nothing but system calls
-    // between fork and exit.
-    const QByteArray ziel = QFile::encodeName(arbeit);
-    const QByteArray verknuepfung = QFile::encodeName(datei);
-    const pid_t anderer = ::fork();
-    if (anderer == 0) {
-        const bool gelegt = ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 &&
-            ::setuid(nobody) == 0 && ::symlink(ziel.constData(), verknuepfung.constData()) == 0;
-        ::_exit(gelegt ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(anderer, &status, 0), anderer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Planted by a process of the other user.
+    Aufruf ln{{"ln", "-s", QFile::encodeName(arbeit).toStdString(),
+               QFile::encodeName(datei).toStdString()}};
+    ln.alsNiemand = true;
+    ASSERT_EQ(fuehreAus(ln).status, 0);
 
     oeffnen({"x^2"});
     {

@@ -3,6 +3,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,6 @@ std::vector<std::string> eintraege(const fs::path& ordner)
 }
 
 // Waits up to 60 s (a loaded machine starts a debug build slowly).
-bool warteBis(const std::function<bool()>& bedingung)
-{
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < ende) {
-        if (bedingung())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return bedingung();
-}
-
 class Programm : public testing::Test {
 protected:
     void SetUp() override

@@ -4,6 +4,8 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/KleinesDateisystem.h"
 #include "tests/support/Programmpfad.h"
+#include "tests/support/Prozesse.h"
+#include "tests/support/WarteBis.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -25,39 +27,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool warteBis(const std::function<bool()>& bedingung)
-{
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < ende) {
-        if (bedingung())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return bedingung();
-}
-
 // A command's output; the display is the test's.
-std::string ausgabe(const std::string& befehl)
+std::string ausgabe(std::vector<std::string> argumente)
 {
-    std::string text;
-    if (FILE* p = ::popen((befehl + " 2>/dev/null").c_str(), "r")) {
-        char puffer[256];
-        while (std::fgets(puffer, sizeof puffer, p))
-            text += puffer;
-        ::pclose(p);
-    }
-    return text;
+    return fuehreAus(Aufruf{std::move(argumente)}).ausgabe;
 }
 
-std::string xdotool(const std::string& argumente) { return ausgabe("xdotool " + argumente); }
+std::string xdotool(std::vector<std::string> argumente)
+{
+    argumente.insert(argumente.begin(), "xdotool");
+    return ausgabe(std::move(argumente));
+}
 
 // The first shown window whose name is exactly `name`, and whose window type
 // is a dialog when asked for.
 std::string sichtbaresFenster(const std::string& name, bool dialog = false)
 {
-    std::istringstream ids(xdotool("search --onlyvisible --name '^" + name + "$'"));
+    std::istringstream ids(xdotool({"search", "--onlyvisible", "--name", "^" + name + "$"}));
     for (std::string id; std::getline(ids, id);) {
-        const bool istDialog = ausgabe("xprop -id " + id + " _NET_WM_WINDOW_TYPE")
+        const bool istDialog = ausgabe({"xprop", "-id", id, "_NET_WM_WINDOW_TYPE"})
                                    .find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
         if (istDialog == dialog)
             return id;
@@ -94,16 +82,12 @@ protected:
 
     void starten()
     {
-        lauf = ::fork();
-        if (lauf == 0) {
-            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-            ::setenv("XDG_RUNTIME_DIR", (wurzel / "laufzeit").c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (wurzel / "konfiguration").c_str(), 1);
-            ::setenv("XDG_DATA_HOME", (wurzel / "daten").c_str(), 1);
-            const std::string pfad = (wurzel / "programm" / "schaubild").string();
-            ::execl(pfad.c_str(), pfad.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        Aufruf aufruf{{(wurzel / "programm" / "schaubild").string()}};
+        aufruf.umgebung = Aufruf::umgebungMit(
+            {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string(),
+             "XDG_CONFIG_HOME=" + (wurzel / "konfiguration").string(),
+             "XDG_DATA_HOME=" + (wurzel / "daten").string()});
+        lauf = starte(aufruf, wurzel / "lauf.log");
     }
 
     fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
@@ -127,18 +111,18 @@ TEST_F(VollePlatte, AFailedSaveIsShownAndTheListReachesTheDiskLater)
     ASSERT_TRUE(warteBis([&] { return !(eingabe = sichtbaresFenster("Eingabe")).empty(); }));
     platte->fuellen(0);
 
-    xdotool("windowactivate --sync " + eingabe);
-    xdotool("key ctrl+a");
-    xdotool("type 'cos(x)'");
-    xdotool("key Return");
+    xdotool({"windowactivate", "--sync", eingabe});
+    xdotool({"key", "ctrl+a"});
+    xdotool({"type", "cos(x)"});
+    xdotool({"key", "Return"});
     std::string meldung;
     ASSERT_TRUE(warteBis([&] { return !(meldung = sichtbaresFenster("Schaubild", true)).empty(); }))
         << "no message box";
     EXPECT_EQ(fileBytes(liste()), lang);
 
     platte->leeren();
-    xdotool("windowactivate --sync " + meldung);
-    xdotool("key Return");
+    xdotool({"windowactivate", "--sync", meldung});
+    xdotool({"key", "Return"});
     ASSERT_TRUE(warteBis([&] { return sichtbaresFenster("Schaubild", true).empty(); }));
     ASSERT_EQ(::kill(lauf, SIGTERM), 0);
     int status = -1;

@@ -4,6 +4,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/WarteBis.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-bool warteBis(const std::function<bool()>& bedingung)
-{
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < ende) {
-        if (bedingung())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return bedingung();
-}
 
 // xdotool's output; the display is the test's.
 std::string xdotool(std::vector<std::string> argumente)

@@ -3,6 +3,7 @@
 // compiled by pdflatex, the PNG's and the PDF's properties, and the exit
 // status of school functions and of real errors.
 #include "tests/export/RunExport.h"
+#include "tests/support/Prozesse.h"
 #include "tests/support/TestLocales.h"
 #include "tests/worksheet/Dateiteile.h"
 #include "tests/worksheet/Kurvenpruefung.h"
@@ -48,9 +49,12 @@ protected:
         return fileBytes(folder / datei);
     }
 
-    int Befehl(const std::string& befehl)
+    // A tool run in the test's folder.
+    Ergebnis Befehl(std::vector<std::string> argumente)
     {
-        return std::system(("cd '" + folder.path() + "' && " + befehl).c_str());
+        Aufruf aufruf{std::move(argumente)};
+        aufruf.ordner = folder.path();
+        return fuehreAus(aufruf);
     }
 };
 
@@ -174,7 +178,8 @@ TEST_F(Arbeitsblatt, TikzCompilesWithPdflatexAndTakesTheTeachersCoordinates)
     writeBytes(folder / "blatt.tex",
                "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
                "\\input{bild.tex}\n\\end{document}\n");
-    ASSERT_EQ(Befehl("pdflatex -interaction=nonstopmode -halt-on-error blatt.tex > /dev/null"), 0)
+    ASSERT_EQ(
+        Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status, 0)
         << fileBytes(folder / "blatt.log");
     EXPECT_EQ(fileBytes(folder / "blatt.pdf").substr(0, 5), "%PDF-");
     const std::string tex = fileBytes(folder / "bild.tex");
@@ -210,16 +215,19 @@ TEST_F(Arbeitsblatt, PngIsSmoothOnWhiteAndKnowsItsSize)
 TEST_F(Arbeitsblatt, PdfHasTrueSizeAndEmbeddedSubsetFonts)
 {
     Erzeugt({"x^2", "--namen"}, "bild.pdf");
-    ASSERT_EQ(Befehl("pdffonts bild.pdf > fonts.txt && pdfinfo bild.pdf > info.txt"), 0);
-    const std::string fonts = fileBytes(folder / "fonts.txt");
+    const Ergebnis pdffonts = Befehl({"pdffonts", "bild.pdf"});
+    const Ergebnis pdfinfo = Befehl({"pdfinfo", "bild.pdf"});
+    ASSERT_EQ(pdffonts.status, 0);
+    ASSERT_EQ(pdfinfo.status, 0);
+    const std::string& fonts = pdffonts.ausgabe;
     EXPECT_TRUE(std::regex_search(fonts, std::regex("\n[A-Z]{6}\\+\\S+ .* yes yes "))) << fonts;
     // 179 x 136 mm, rounded up to whole points.
-    EXPECT_NE(fileBytes(folder / "info.txt").find("Page size:       508 x 386 pts"),
-              std::string::npos)
-        << fileBytes(folder / "info.txt");
+    EXPECT_NE(pdfinfo.ausgabe.find("Page size:       508 x 386 pts"), std::string::npos)
+        << pdfinfo.ausgabe;
     // A file the renderer reads without complaint.
-    EXPECT_EQ(Befehl("pdftoppm -r 20 -png bild.pdf seite 2> fehler.txt"), 0);
-    EXPECT_EQ(fileBytes(folder / "fehler.txt"), "");
+    const Ergebnis pdftoppm = Befehl({"pdftoppm", "-r", "20", "-png", "bild.pdf", "seite"});
+    EXPECT_EQ(pdftoppm.status, 0);
+    EXPECT_EQ(pdftoppm.fehlerausgabe, "");
 }
 
 TEST_F(Arbeitsblatt, ExitStatus)

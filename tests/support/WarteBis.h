@@ -1,0 +1,19 @@
+#pragma once
+// Tests wait for what they check, never for fixed times: the condition is
+// asked again and again until it holds or the generous limit has passed.
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+inline bool warteBis(const std::function<bool()>& bedingung,
+                     std::chrono::milliseconds frist = std::chrono::seconds(60))
+{
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    while (std::chrono::steady_clock::now() < ende) {
+        if (bedingung())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return bedingung();
+}
