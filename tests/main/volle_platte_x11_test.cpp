@@ -60,7 +60,11 @@ protected:
         wurzel = fs::temp_directory_path() / ("volle-platte-" + std::to_string(::getpid()));
         fs::remove_all(wurzel);
         fs::create_directories(wurzel);
-        platte = std::make_unique<KleinesDateisystem>(wurzel.string(), "4m");
+        // The program lives on it too, beside its list: room for it (the
+        // sanitizer build's is large) and 4 MiB besides.
+        const auto programmMiB = fs::file_size(programmPfad("SCHAUBILD_PROGRAMM")) >> 20;
+        platte = std::make_unique<KleinesDateisystem>(wurzel.string(),
+                                                      std::to_string(programmMiB + 5) + "m");
         if (!platte->gemountet())
             GTEST_SKIP() << "mounting a tmpfs needs root";
         fs::create_directories(wurzel / "programm");
