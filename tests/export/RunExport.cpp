@@ -13,17 +13,19 @@ RunOutcome runExport(const std::vector<std::string>& arguments, const RunSetting
 {
     // The user nobody may not enter the build tree when it lies in a folder
     // only root may enter, such as /root: that user runs a copy from a
-    // folder of the test's own.
+    // folder of the test's own, and goes without what else lies there, the
+    // test locales and the sanitizer's suppressions.
     std::optional<TestFolder> copyFolder;
     std::string program = SCHAUBILD_EXPORT;
+    std::vector<std::string> without{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     if (settings.unprivileged && ::geteuid() == 0) {
         program = copyFolder.emplace() / "schaubild-export";
         std::filesystem::copy_file(SCHAUBILD_EXPORT, program);
+        without.insert(without.end(), {"LOCPATH", "LSAN_OPTIONS"});
     }
     Aufruf aufruf{{program}};
     aufruf.argumente.insert(aufruf.argumente.end(), arguments.begin(), arguments.end());
-    aufruf.umgebung = Aufruf::umgebungMit(settings.environment,
-                                          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    aufruf.umgebung = Aufruf::umgebungMit(settings.environment, without);
     aufruf.ordner = settings.folder;
     aufruf.eingabe = settings.standardInput;
     aufruf.alsNiemand = settings.unprivileged;
