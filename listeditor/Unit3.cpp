@@ -1,7 +1,7 @@
 #include "listeditor/Unit3.h"
 
-#include "listeditor/DruckZeilen.h"
 #include "contracts/EinleseGrenzen.h"
+#include "listeditor/DruckZeilen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
 #include "listeditor/ReiheDrucken.h"
