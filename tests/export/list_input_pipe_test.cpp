@@ -1,6 +1,7 @@
 // --liste - with standard input a pipe, as from another program: read to its
 // end however the writer splits it, and no further than a list may be.
 #include "tests/export/RunExport.h"
+#include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +35,16 @@ std::size_t writeToPipe(int fd, const char* bytes, std::size_t size)
 }
 
 // Until the reader has taken every byte from the pipe, or has gone.
-void waitUntilRead(int fd)
+bool waitUntilRead(int fd)
 {
-    for (;;) {
-        int waiting = 0;
-        if (::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0)
-            return;
-        pollfd end{fd, 0, 0};
-        if (::poll(&end, 1, 0) > 0 && (end.revents & POLLERR))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return warteBis(
+        [fd] {
+            int waiting = 0;
+            pollfd end{fd, 0, 0};
+            return ::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0 ||
+                (::poll(&end, 1, 0) > 0 && (end.revents & POLLERR));
+        },
+        std::chrono::seconds(60), std::chrono::milliseconds(1));
 }
 
 } // namespace
@@ -77,8 +77,9 @@ TEST(ListInputPipe, ReadsToTheEndHoweverTheWriterSplitsIt)
                            for (std::size_t at = 0; at < list.size(); at += c.piece) {
                                const std::size_t size = std::min(c.piece, list.size() - at);
                                written += writeToPipe(fd, list.data() + at, size);
-                               if (c.waitForEachPiece)
-                                   waitUntilRead(fd);
+                               if (c.waitForEachPiece) {
+                                   EXPECT_TRUE(waitUntilRead(fd)) << "a piece left unread";
+                               }
                            }
                        }});
         EXPECT_EQ(written, list.size());

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -82,19 +83,29 @@ private:
     int fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
 };
 
+// The main window with the term "x", its printer a scheduler that never answers.
+class StummerPlanerFenster : public Fenster {
+protected:
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        const std::string sockel = (ordner.path() + "/cups.sock").toStdString();
+        planer.emplace(sockel);
+        replacePrinter(vorigerDrucker);
+        unsetenv("LPDEST");
+        unsetenv("PRINTER");
+        setenv("CUPS_SERVER", sockel.c_str(), 1);
+        erstellen(false);
+        setzeTerm("x");
+    }
+
+    std::optional<StummerPlaner> planer;
+};
+
 } // namespace
 
-TEST_F(Fenster, ASchedulerThatNeverAnswersLeavesTheWindowsResponsiveAndSaysSoInTime)
+TEST_F(StummerPlanerFenster, ASchedulerThatNeverAnswersLeavesTheWindowsResponsiveAndSaysSoInTime)
 {
-    const std::string sockel = (ordner.path() + "/cups.sock").toStdString();
-    StummerPlaner planer(sockel);
-    replacePrinter(vorigerDrucker);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
-    setenv("CUPS_SERVER", sockel.c_str(), 1);
-    erstellen(false);
-    setzeTerm("x");
-
     // Ticks every 10 ms; a main thread that blocks shows as a long pause.
     QElapsedTimer uhr;
     qint64 letzterTakt = 0;
@@ -125,17 +136,8 @@ TEST_F(Fenster, ASchedulerThatNeverAnswersLeavesTheWindowsResponsiveAndSaysSoInT
     unsetenv("CUPS_SERVER");
 }
 
-TEST_F(Fenster, AbbrechenEndsTheSearchForASilentSchedulerWithoutAMessage)
+TEST_F(StummerPlanerFenster, AbbrechenEndsTheSearchForASilentSchedulerWithoutAMessage)
 {
-    const std::string sockel = (ordner.path() + "/cups.sock").toStdString();
-    StummerPlaner planer(sockel);
-    replacePrinter(vorigerDrucker);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
-    setenv("CUPS_SERVER", sockel.c_str(), 1);
-    erstellen(false);
-    setzeTerm("x");
-
     QTimer dialogSuchen;
     QObject::connect(&dialogSuchen, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());

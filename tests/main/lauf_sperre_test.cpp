@@ -1,5 +1,6 @@
 #include "main/LaufSperre.h"
 #include "platform/LocalSockets.h"
+#include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +74,9 @@ public:
     // The knocker has its answer a moment before the count goes up.
     bool WarteAuf(int Klopfer) const
     {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (klopfer_ < Klopfer && std::chrono::steady_clock::now() < ende)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return klopfer_ == Klopfer;
+        return warteBis([&] { return klopfer_ >= Klopfer; }, std::chrono::seconds(60),
+                        std::chrono::milliseconds(5)) &&
+            klopfer_ == Klopfer;
     }
 
 private:

@@ -93,6 +93,22 @@ protected:
         xdotool({"key", "Return"});
     }
 
+    // With the first run's main window minimized, a second start shows it
+    // and ends with status 0.
+    void zweiterStartZeigtDenErsten(const std::string& fenster, bool mitLaufzeitordner)
+    {
+        xdotool({"windowminimize", "--sync", fenster});
+        ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
+        zweiter = starten(mitLaufzeitordner);
+        int status = -1;
+        ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }));
+        zweiter = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(warteBis([&] { return sichtbaresEingabefenster() == fenster; }))
+            << "the first run's main window is shown";
+    }
+
     fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
 
     XServer x;
@@ -112,22 +128,13 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
     ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^2\r\n"; }));
     ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
 
-    xdotool({"windowminimize", "--sync", fenster});
-    ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
-
-    zweiter = starten();
-    int status = -1;
-    ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }));
-    zweiter = -1;
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(warteBis([&] { return sichtbaresEingabefenster() == fenster; }))
-        << "the first run's main window is shown";
+    zweiterStartZeigtDenErsten(fenster, true);
 
     zeichnen(fenster, "x^3");
     ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^3\r\nx^2\r\n"; }))
         << fileBytes(liste());
     ASSERT_EQ(::kill(erster, SIGTERM), 0);
+    int status = -1;
     ASSERT_TRUE(warteBis([&] { return ::waitpid(erster, &status, WNOHANG) == erster; }));
     erster = -1;
     EXPECT_EQ(fileBytes(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
@@ -176,17 +183,7 @@ TEST_F(ZweiLaeufe, ARuntimeFolderOfAnotherUserStillKeepsToOneRun)
     erster = starten(false);
     std::string fenster;
     ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
-    xdotool({"windowminimize", "--sync", fenster});
-    ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
-
-    zweiter = starten(false);
-    int status = -1;
-    ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }));
-    zweiter = -1;
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(warteBis([&] { return sichtbaresEingabefenster() == fenster; }))
-        << "the first run's main window is shown";
+    zweiterStartZeigtDenErsten(fenster, false);
     bool sperre = false;
     for (const auto& eintrag : fs::directory_iterator(wurzel / "cache" / "schaubild"))
         sperre = sperre || eintrag.path().extension() == ".lock";

@@ -7,13 +7,14 @@
 #include <thread>
 
 inline bool warteBis(const std::function<bool()>& bedingung,
-                     std::chrono::milliseconds frist = std::chrono::seconds(60))
+                     std::chrono::milliseconds frist = std::chrono::seconds(60),
+                     std::chrono::milliseconds takt = std::chrono::milliseconds(50))
 {
     const auto ende = std::chrono::steady_clock::now() + frist;
     while (std::chrono::steady_clock::now() < ende) {
         if (bedingung())
             return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(takt);
     }
     return bedingung();
 }

@@ -1,6 +1,7 @@
 // The tests' process runner against the shell and the system's small tools.
 #include "tests/support/FileBytes.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
 
@@ -120,10 +121,7 @@ TEST(Prozesse, AServerRunsUntilItIsStopped)
     const EigenerOrdner eigener;
     const std::string log = eigener / "server.log";
     const pid_t pid = starte(sh("echo bereit; echo fehler >&2; exec sleep 30"), log);
-    const auto grenze = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (fileBytes(log) != "bereit\nfehler\n" && std::chrono::steady_clock::now() < grenze)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(fileBytes(log), "bereit\nfehler\n");
+    EXPECT_TRUE(warteBis([&] { return fileBytes(log) == "bereit\nfehler\n"; })) << fileBytes(log);
     EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "still running";
     beende(pid);
     EXPECT_EQ(::kill(pid, 0), -1) << "stopped and reaped";
