@@ -111,7 +111,12 @@ TEST_F(Fenster, AWindowPlacedWhileBeingShownHasItsFrameThere)
     erstellen();
     form1->show();
     form1->Verschieben(0, 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rahmenBeimServer(*form1).topLeft() == QPoint(0, 0); }))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return rahmenBeimServer(*form1).topLeft() == QPoint(0, 0); }, Geduld))
         << "frame at " << rahmenBeimServer(*form1).x() << ", " << rahmenBeimServer(*form1).y();
-    EXPECT_EQ(form1->frameGeometry().topLeft(), QPoint(0, 0));
+    // Qt hears of the frame's place after the server has it.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return form1->frameGeometry().topLeft() == QPoint(0, 0); }, Geduld))
+        << "Qt sees the frame at " << form1->frameGeometry().x() << ", "
+        << form1->frameGeometry().y();
 }
