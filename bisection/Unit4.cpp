@@ -93,6 +93,15 @@ void TForm4::FelderAnlegen()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setGeometry(0, TabelleOben, Breite, Hoehe - TabelleOben);
 
+    // Two fields share the labels "Startwerte" and "y-Werte"; the table has none.
+    nameControl(EStart1, "Startwerte x1");
+    nameControl(EStart2, "Startwerte x2");
+    nameControl(Ey1, "y-Werte f(x1)");
+    nameControl(Ey2, "y-Werte f(x2)");
+    nameControl(Exm, Label3);
+    nameControl(Eym, Label4);
+    nameControl(Memo1, "Tabelle");
+
     QWidget* Reihenfolge[] = {EStart1, Bnext, Button1, BLupe, EStart2, Ey1,
                               Ey2,     Exm,   Eym,     BNeu,  Memo1};
     for (std::size_t i = 1; i < std::size(Reihenfolge); ++i)

@@ -78,6 +78,8 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     Memo1->setFont(fett);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
+    // No label: the window's caption begins with it.
+    nameControl(Memo1, "Liste");
     NurCp1252(Memo1);
 
     auto* spalte = new QVBoxLayout(this);

@@ -162,6 +162,14 @@ void TForm1::FelderAnlegen()
     CBAbleitung = makeCheckBox(flaeche, "Auch Ableitung", 240, 28, 97, 17);
     CBAlle = makeCheckBox(flaeche, "Alle", 344, 28, 41, 17);
 
+    // The centre's fields stand between "M(", "|" and ")": their names say
+    // which coordinate each holds.
+    nameControl(ComboBox1, Label1);
+    nameControl(ELEx, Label2);
+    nameControl(ELEy, Label3);
+    nameControl(Ex0, "M(x0");
+    nameControl(Ey0, "M(y0");
+
     setTabOrder(ELEx, ELEy);
     setTabOrder(ELEy, CBAbleitung);
     setTabOrder(CBAbleitung, ComboBox1);

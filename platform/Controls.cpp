@@ -2,7 +2,9 @@
 
 #include "platform/Cp1252.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,31 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top,
     button->setGeometry(left, top, width, height);
     return button;
 }
+
+namespace {
+
+void nameForReader(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(name);
+        box->view()->setAccessibleName(name);
+    }
+}
+
+} // namespace
+
+// The label's buddy too: a combo box is named by its text on Linux, its label
+// reaches a screen reader as the relation "labelled by". None of the captions
+// holds "&", so no mnemonic comes with it.
+void nameControl(QWidget* control, QLabel* label)
+{
+    label->setBuddy(control);
+    nameForReader(control, label->text());
+}
+
+void nameControl(QWidget* control, const char* name) { nameForReader(control, fromCp1252(name)); }
 
 bool isEnterKey(const QEvent* event)
 {

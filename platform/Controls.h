@@ -18,5 +18,12 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* caption, int left, int top,
 QPushButton* makeButton(QWidget* parent, const char* caption, int left, int top, int width,
                         int height);
 
+// The name a screen reader says for a control: the text of the label beside
+// it, or where none stands there, what the window shows next to it
+// (Windows-1252). An editable combo box's field and list get it too; the
+// label becomes the control's buddy.
+void nameControl(QWidget* control, QLabel* label);
+void nameControl(QWidget* control, const char* name);
+
 // A key press of Enter (key code 13), whatever modifiers are held.
 bool isEnterKey(const QEvent* event);

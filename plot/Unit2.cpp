@@ -3,6 +3,7 @@
 #include "evaluator/mathKern.h"
 #include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
+#include "platform/Cp1252.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Zwischenablage.h"
@@ -11,6 +12,9 @@
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 bool HinweisGezeigt = false;
 
@@ -38,6 +42,9 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
     setAutoFillBackground(true);
     resize(745, 583);
 
+    // What a screen reader says of the graph: its name, and the lines drawn
+    // as its description.
+    Image1->setAccessibleName(QStringLiteral("Schaubild"));
     Image1->OnClick = [this] { Image1Click(); };
     connect(Bx, &QPushButton::clicked, this, [this] { BxClick(); });
     Button1->installEventFilter(this);
@@ -67,6 +74,8 @@ void TForm2::SchaubildVorbereiten(TColor Farbe)
     show();
     raise();
     AufBildZeichnen([&](TCanvas& Canvas) { BildFuellen(Farbe, height(), width(), Canvas); });
+    linien_.clear();
+    BeschreibungErneuern();
     Form1.Verbergen();
 }
 
@@ -89,7 +98,19 @@ void TForm2::LinieZeichnen(bool Ableitung, const std::string& Zeile, const Zeich
         PlotRoutine(Ableitung, Zeile, Canvas, Mittel.StiftStil, Mittel.StiftBreite, Mittel.Farbe, 0,
                     height(), width(), Mittel.ProEinheit, MitTerm, Form1);
     });
+    linien_.push_back({Ableitung, Zeile});
+    BeschreibungErneuern();
     Form1.Verbergen();
+}
+
+void TForm2::BeschreibungErneuern()
+{
+    if (std::exchange(beschreibungFaellig_, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        beschreibungFaellig_ = false;
+        Image1->setAccessibleDescription(fromCp1252(SchaubildBeschreibung(linien_)));
+    });
 }
 
 void TForm2::AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen)

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/TImage.h"
 #include "plot/Ausschnitt.h"
+#include "plot/Beschreibung.h"
 #include "plot/Medium.h"
 #include "plot/ZeichneSchaubild.h"
 #include "raster/StampCanvas.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -73,6 +75,9 @@ private:
     void AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen);
     void LinieZeichnen(bool Ableitung, const std::string& Zeile, const Zeichenmittel& Mittel,
                        bool MitTerm);
+    // Gives Image1 the description of linien_ once the running command has
+    // let events through: a long list is described once, not once a line.
+    void BeschreibungErneuern();
 
     // The section between the corner buttons.
     Ausschnitt MarkierterAusschnitt() const;
@@ -88,4 +93,7 @@ private:
     TFont font_;
     // The frame's pixels of the last line drawn on Image1.
     Stamp stamp_;
+    // The lines on Image1 since it was last filled, for screen readers.
+    std::vector<GezeichneteLinie> linien_;
+    bool beschreibungFaellig_ = false;
 };

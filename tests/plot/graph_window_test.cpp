@@ -2,9 +2,11 @@
 #include "tests/support/FakeHauptfenster.h"
 
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252.h"
 #include "platform/MessageBox.h"
 #include "plot/Unit2.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,6 +101,34 @@ TEST_F(Grafikfenster, DrawingEmptiesTheLastErrorFirst)
     FehlerText = "alter Fehler";
     form2->SchaubildVorbereiten(clBlack);
     EXPECT_EQ(FehlerText, "");
+}
+
+// What a screen reader reads of the image, once the drawing has let events through.
+TEST_F(Grafikfenster, TheGraphTellsAScreenReaderWhichLinesItShows)
+{
+    QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(form2->Image1);
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->text(QAccessible::Name), "Schaubild");
+    const auto sagt = [&](const char* text) {
+        return QTest::qWaitFor(
+            [&] { return bild->text(QAccessible::Description) == fromCp1252(text); });
+    };
+
+    zeichnen("x^2");
+    EXPECT_TRUE(sagt("Schaubild von f(x)=x^2"))
+        << bild->text(QAccessible::Description).toStdString();
+    // A list with derivatives, as "Alle" and "Auch Ableitung" draw it; the
+    // multiplication dot is Windows-1252's.
+    form2->SchaubildVorbereiten(clBlack);
+    for (const auto& [ableitung, zeile] :
+         {std::pair{true, "x"}, {false, "x"}, {true, "2\xB7x"}, {false, "2\xB7x"}})
+        form2->SchaubildZeichnen(ableitung, zeile, TPenStyle::psSolid, clBlack, 50, false);
+    EXPECT_TRUE(sagt("Schaubild von f1(x)=x und f1'(x), f2(x)=2\xB7x und f2'(x)"))
+        << bild->text(QAccessible::Description).toStdString();
+    // Redrawn, the graph no longer shows the list.
+    zeichnen("sin(x)");
+    EXPECT_TRUE(sagt("Schaubild von f(x)=sin(x)"))
+        << bild->text(QAccessible::Description).toStdString();
 }
 
 TEST_F(Grafikfenster, PlotRoutineDrawsTheCurveOnTheImage)
