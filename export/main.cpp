@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // schaubild-export: draws graphs as worksheet figures or as Schaubild does,
 // straight into a PNG, SVG, PDF or TikZ file, without a display. Exit status
 // 0: written; 1: written, with an error in a term; 2: nothing written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/LetzteDatei.h"
 
 std::string NamensTeil(const std::string& Pfad)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file the save and open dialogs last ended with. The dialogs start in its
 // folder with its name; a name without a folder starts them in their default

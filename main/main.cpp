@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window first (it loads the function list), then the
 // graph window, the list editor and the bisection window; only the main
 // window is shown, and closing it or a signal to end ends the run.

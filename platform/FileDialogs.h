@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open and save dialogs, with the look of Qt's own dialog, except that
 // they judge files by their names alone. Guessing a type from the contents

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Schaubild, installs it for this user into
 # ~/.local (with its menu entry) and starts the installed program.
 set -euo pipefail

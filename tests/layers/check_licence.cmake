@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails naming every source file of the project whose head lacks the licence's
 # SPDX line:
 #   cmake -D ROOT=<source folder> -P check_licence.cmake

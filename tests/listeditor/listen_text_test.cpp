@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/DruckZeilen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"

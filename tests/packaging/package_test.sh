@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into the build folder, where the README points
 # to it, and checks it as Debian would:
 # lintian finds no error, it holds exactly the expected files under /usr and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs scripts/run.sh with a stand-in for cmake that prints what cmake and
 # ninja print, and a stand-in program: the terminal gets one line per step
 # and ninja's progress on one line, the log under build-run/ gets the rest,
