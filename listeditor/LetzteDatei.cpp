@@ -11,3 +11,12 @@ std::string LetzteDateiNach(const std::string& Bisher, bool Bestaetigt, const st
 {
     return Bestaetigt ? Gewaehlt : NamensTeil(Bisher);
 }
+
+std::string DialogVorgabe(const std::string& LetzteDatei, const std::string& Dokumente)
+{
+    if (LetzteDatei.find('/') != std::string::npos || Dokumente.empty())
+        return LetzteDatei;
+    if (LetzteDatei.empty())
+        return Dokumente;
+    return Dokumente + (Dokumente.back() == '/' ? "" : "/") + LetzteDatei;
+}
