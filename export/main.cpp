@@ -13,6 +13,7 @@
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
 #include "platform/SystemReason.h"
+#include "platform/VersionText.h"
 #include "worksheet/BlattBauen.h"
 #include "worksheet/BlattDatei.h"
 
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help: return printed(utf8FromCp1252(helpText).c_str());
     case ParsedCommandLine::Action::Version:
-        return printed("schaubild-export " SCHAUBILD_VERSION "\n");
+        return printed(versionText("schaubild-export").c_str());
     case ParsedCommandLine::Action::Fail: complain(parsed.error); return nothingWritten;
     case ParsedCommandLine::Action::Export: break;
     }
