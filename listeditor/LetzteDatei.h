@@ -6,7 +6,8 @@
 
 #include <string>
 
-// The suffix that a name typed without one gets: lists are text files.
+// The suffix that a name typed into the save dialog without one gets: lists
+// are text files.
 inline constexpr const char* ListenEndung = "txt";
 
 // The name after the last separator.

@@ -177,8 +177,7 @@ void TForm3::BSpeichernClick()
 
 void TForm3::BEinlesenClick()
 {
-    const QString gewaehlt = chooseFileToOpen(this, vorgabe(), fruehereListen(FruehereListen),
-                                              QString::fromLatin1(ListenEndung));
+    const QString gewaehlt = chooseFileToOpen(this, vorgabe(), fruehereListen(FruehereListen));
     if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt), MaxEinleseBytes);
         if (datei.status != FileStatus::Ok && datei.status != FileStatus::TooLarge)

@@ -104,10 +104,10 @@ QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode M
 
 } // namespace
 
-QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra,
-                         const QString& Suffix)
+QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra)
 {
-    return choose(Parent, Preset, QFileDialog::AcceptOpen, Extra, Suffix);
+    // Qt would add the suffix to the name of an existing file as well.
+    return choose(Parent, Preset, QFileDialog::AcceptOpen, Extra, {});
 }
 
 QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra,

@@ -17,10 +17,9 @@ struct SidebarFolder {
 };
 
 // The dialogs start in the folder of Preset with its name offered; a name
-// without a folder starts them in their default folder. A name typed without
-// a suffix gets Suffix where no file of that name exists. The chosen path, or
-// a null string when the user cancelled.
-QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {},
-                         const QString& Suffix = {});
+// without a folder starts them in their default folder. In the save dialog a
+// name typed without a suffix gets Suffix. The chosen path, or a null string
+// when the user cancelled.
+QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {});
 QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {},
                          const QString& Suffix = {});

@@ -425,8 +425,8 @@ TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
 }
 
 // Before any file was used in this run, the dialogs start in the documents
-// folder (not where the program was started), and a name typed without a
-// suffix becomes a text file.
+// folder (not where the program was started), and a name typed for saving
+// without a suffix becomes a text file.
 TEST_F(Listeneditor, TheFirstDialogsStartInTheDocumentsFolderAndSuggestTxt)
 {
     const QString dokumente = pfad("Dokumente");
@@ -440,7 +440,7 @@ TEST_F(Listeneditor, TheFirstDialogsStartInTheDocumentsFolderAndSuggestTxt)
         DialogAntwort antwort(QStringLiteral("meine"));
         klick(form3->BSpeichern);
         EXPECT_EQ(antwort.StartOrdner, dokumente);
-        EXPECT_EQ(antwort.StartDatei, dokumente + QStringLiteral("/"));
+        EXPECT_EQ(antwort.StartDatei, dokumente) << "no name offered";
     }
     EXPECT_EQ(dateiInhalt(dokumente + QStringLiteral("/meine.txt")), "x^2\r\n");
     EXPECT_FALSE(QFile::exists(dokumente + QStringLiteral("/meine")));
@@ -450,14 +450,14 @@ TEST_F(Listeneditor, TheFirstDialogsStartInTheDocumentsFolderAndSuggestTxt)
     LetzteDatei = QStringLiteral("meine.txt");
     dateiSchreiben(dokumente + QStringLiteral("/zweite.txt"), "x^3\r\n");
     {
-        DialogAntwort antwort(QStringLiteral("zweite"));
+        DialogAntwort antwort(QStringLiteral("zweite.txt"));
         klick(form3->BEinlesen);
         EXPECT_EQ(antwort.StartOrdner, dokumente);
         EXPECT_EQ(antwort.StartDatei, dokumente + QStringLiteral("/meine.txt"));
     }
     EXPECT_EQ(form3->MemoText(), "x^3\n");
 
-    // An existing name without a suffix stays as typed.
+    // Reading takes a file without a suffix by its name.
     dateiSchreiben(dokumente + QStringLiteral("/ohne"), "x^4\r\n");
     {
         DialogAntwort antwort(QStringLiteral("ohne"));
