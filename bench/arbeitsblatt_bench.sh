@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Worksheet pictures of schaubild-export beside gnuplot's of the same curves:
 # whole-process medians, side by side in one run, for the two-line example
 # with derivatives and twenty curves sin(k*x)/k, each as PNG, SVG and PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole screen drawing of the example list (seven lines with their
 // derivatives, as the main window draws them) on the recording canvas and on
 // a 1920 x 1080 image, once with the compiled evaluator and once with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Einlesen" in the list editor without its dialog: reading the file, turning
 // it into the memo's text and the memo's first paint, offscreen, for files of
 // short lines and files of one long line. The limits that refuse a file are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function list at sizes no class will reach but a file can: merging a
 // term, starting the main window until it is usable, and Enter in the term
 // field with "Alle" off (merge, save, one curve, the main window back), for

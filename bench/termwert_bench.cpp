@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TermWert (compiled once per term) against the text walk it replaced, two
 // bytecode evaluators in double (muparser, fparser) and the same terms
 // written as native long double code, the lower limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts built on exact digits, beside the C library's own
 // formatting of the same values ("%.15Lg"), which rounds but reads the locale.
 // Run for example:

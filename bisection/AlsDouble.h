@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The evaluator computes in the extended format; the bisection tool keeps
 // its values as doubles. A value beyond the double range cannot be kept and

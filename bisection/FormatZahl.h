@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number form of the step table: at least 20 characters, right-aligned,
 // digits grouped in threes by blanks, with the user's decimal separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The magnifier: unit lengths and centre of the graph chosen so that the
 // start interval spans at most four grid units around its middle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The term the bisection steps compute with: the main window's term as the
 // plotter evaluates it, so that the steps find the zeros the graph shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bisection steps: a new attempt, one midpoint, and the narrowed
 // interval. They work on the fields of both windows; a value beyond the

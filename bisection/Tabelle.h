@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the step table and the circle lines that mark the points on
 // the graph. Texts are Windows-1252 bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bisection/Unit4.h"
 
 #include "bisection/Beispiele.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bisection window: start values, one step per click, the step table,
 // the magnifier and the prepared examples. It reaches the main window only

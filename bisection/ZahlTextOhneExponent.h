@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers that the bisection tool writes where the term language reads them
 // back: circle lines and the main window's unit lengths and centre. The

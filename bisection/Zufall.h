@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draws of "Neuer Versuch": integers from -10 to 9, uniformly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The examples of the help menus as data: each one a sequence of steps on the
 // main window and the bisection tool, run in order. Setting a check box to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The largest file "Einlesen" puts into the memo. A word-wrapped memo lays out
 // a text in time that grows with its size, and a long line in time that grows

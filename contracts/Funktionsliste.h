@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function list as plain lines of Windows-1252 bytes: the merge of the
 // current term, the tidying before a paint, and the split into lines that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the bisection steps read and write in the bisection window: its six
 // edit fields, the step table and its messages. The window implements it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the other windows may do with the main window: its list and term
 // field, the four number fields, the two check boxes, the draw command, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function list: the items of the main window's combo box, one list line
 // each, as Windows-1252 bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file that keeps the function list between runs: one line per list line,
 // Windows-1252 bytes, CR LF after every line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the main window that every drawing reads afresh.
 // The main window implements this; tests give any texts.

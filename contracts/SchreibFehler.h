@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a file of the program's own could not be written, as the messages tell
 // it: the path and the reason, Windows-1252.

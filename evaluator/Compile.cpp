@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles a term by the same level-by-level reading as the text walk, so
 // that every decision and every text-only message comes at the same point.
 // A level that does not depend on x is run at once and becomes a constant,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimal digits into an extended value with correct rounding, in
 // integer arithmetic only: the C library's conversion would depend on its
 // locale. DezimalZiffern.cpp goes the other way.

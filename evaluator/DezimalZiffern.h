@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decimal digits of binary values, exact and independent of the C library's
 // locale and rounding mode: the one place where number texts get their digits.

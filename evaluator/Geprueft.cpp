@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The last error's text, and the guarded functions: a bad argument is
 // reported and yields 0. A result
 // beyond the extended range stays infinite, so that the evaluation level that

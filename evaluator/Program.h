@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A term compiled once into a postfix program, then run for any x without
 // reading its text again. Running it gives the same value bits and leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each term is compiled once and kept in a small cache, keyed by its text and
 // the decimal separator that its numbers were read with.
 #include "evaluator/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluator/Program.h"
 #include "evaluator/mathKernIntern.h"
 

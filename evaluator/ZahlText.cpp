@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluator/DezimalZiffern.h"
 #include "evaluator/mathKern.h"
 #include "platform/DecimalSeparator.h"

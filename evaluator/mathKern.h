@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The term evaluator: reads a term as text and evaluates it for a given x.
 // Evaluation never throws; the last error is kept as text in FehlerText.

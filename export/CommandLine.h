@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of schaubild-export: what to draw, how, and where to.
 // Texts stay the bytes they came as; messages are German UTF-8.

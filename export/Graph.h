@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a picture shows: the lines as the main window would draw them, in its
 // order, with the colours, pens and sampling of the graph window or of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture drawn offscreen into the bytes of its file: PNG as the graph
 // window's image, SVG and PDF as vector pictures of true size. Needs a

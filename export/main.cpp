@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // schaubild-export: draws graphs as worksheet figures or as Schaubild does,
 // straight into a PNG, SVG, PDF or TikZ file, without a display. Exit status
 // 0: written; 1: written, with an error in a term; 2: nothing written.
@@ -12,6 +13,7 @@
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
 #include "platform/SystemReason.h"
+#include "platform/VersionText.h"
 #include "worksheet/BlattBauen.h"
 #include "worksheet/BlattDatei.h"
 
@@ -139,7 +141,7 @@ int main(int argc, char** argv)
     switch (parsed.action) {
     case ParsedCommandLine::Action::Help: return printed(utf8FromCp1252(helpText).c_str());
     case ParsedCommandLine::Action::Version:
-        return printed("schaubild-export " SCHAUBILD_VERSION "\n");
+        return printed(versionText("schaubild-export").c_str());
     case ParsedCommandLine::Action::Fail: complain(parsed.error); return nothingWritten;
     case ParsedCommandLine::Action::Export: break;
     }

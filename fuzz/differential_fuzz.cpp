@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a term and as x: the compiled evaluator must give the text
 // walk's value bits and FehlerText, or the run aborts.
 // Input: one byte choosing the decimal separator, ten bytes of x, the term.

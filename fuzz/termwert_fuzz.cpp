@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a term: the evaluator must neither crash nor hang, and every
 // value it returns for a finite x must be finite.
 #include "evaluator/mathKern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/DruckZeilen.h"
 
 std::vector<std::string> DruckAuftraege(const std::vector<std::string>& Anzeigezeilen)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The raw jobs that print the memo: one per display line, indented by six
 // blanks and ended by CR LF, then a form feed that ejects the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/LetzteDatei.h"
 
 std::string NamensTeil(const std::string& Pfad)
@@ -9,4 +10,13 @@ std::string NamensTeil(const std::string& Pfad)
 std::string LetzteDateiNach(const std::string& Bisher, bool Bestaetigt, const std::string& Gewaehlt)
 {
     return Bestaetigt ? Gewaehlt : NamensTeil(Bisher);
+}
+
+std::string DialogVorgabe(const std::string& LetzteDatei, const std::string& Dokumente)
+{
+    if (LetzteDatei.find('/') != std::string::npos || Dokumente.empty())
+        return LetzteDatei;
+    if (LetzteDatei.empty())
+        return Dokumente;
+    return Dokumente + (Dokumente.back() == '/' ? "" : "/") + LetzteDatei;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list editor's text: Windows-1252 bytes with "\n" between lines, as the
 // memo holds it. The way from the function list into the memo and back, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sends the raw jobs of a page while the windows stay responsive: the jobs go out
 // on a thread of their own, and a print that takes more than a moment shows a

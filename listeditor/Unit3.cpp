@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/Unit3.h"
 
 #include "contracts/EinleseGrenzen.h"
@@ -10,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Cp1252Eingabe.h"
+#include "platform/DocumentsFolder.h"
 #include "platform/Drucker.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -40,6 +42,9 @@ SidebarFolder fruehereListen(const QString& Ordner)
 }
 
 QString dateiName(const std::string& Pfad) { return QFile::decodeName(Pfad.c_str()); }
+
+// Where the dialogs start: the folder of LetzteDatei, or the documents folder.
+QString vorgabe() { return dateiName(DialogVorgabe(dateiPfad(LetzteDatei), documentsFolder())); }
 
 // "Datei %s kann nicht ..." with the path as the box can show it.
 std::string dateiFehler(const QString& Pfad, const char* Rest)
@@ -156,8 +161,8 @@ void TForm3::BAbbruchClick() { hide(); }
 
 void TForm3::BSpeichernClick()
 {
-    // The preset is folder and name of LetzteDatei, or its name alone.
-    const QString gewaehlt = chooseFileToSave(this, LetzteDatei, fruehereListen(FruehereListen));
+    const QString gewaehlt = chooseFileToSave(this, vorgabe(), fruehereListen(FruehereListen),
+                                              QString::fromLatin1(ListenEndung));
     if (!gewaehlt.isEmpty() &&
         !writeFileAtomically(dateiPfad(gewaehlt), DateiBytesAusMemoText(MemoText()))) {
         std::string text = dateiFehler(gewaehlt, " kann nicht erstellt werden");
@@ -174,7 +179,7 @@ void TForm3::BSpeichernClick()
 
 void TForm3::BEinlesenClick()
 {
-    const QString gewaehlt = chooseFileToOpen(this, LetzteDatei, fruehereListen(FruehereListen));
+    const QString gewaehlt = chooseFileToOpen(this, vorgabe(), fruehereListen(FruehereListen));
     if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt), MaxEinleseBytes);
         if (datei.status != FileStatus::Ok && datei.status != FileStatus::TooLarge)

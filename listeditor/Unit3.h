@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list editor: the main window's function list as plain text, written
 // back by "OK", saved to and read from files, printed as raw text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first run's side of LaufSperre: a knock of a later start shows it.
 

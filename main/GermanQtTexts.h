@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts, such as those of the file dialogs and standard buttons, in
 // German whatever the user's locale, since the whole interface is German.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help menu of the main window: the examples, the about text, the notes
 // on use and the last evaluation error.
 #include "main/Beispiele.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run per list file. A run may read and write two list files (beside the
 // program and the user's, see ListenDatei.h), so it locks both: two runs that

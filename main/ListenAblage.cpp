@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/ListenAblage.h"
 
 #include "contracts/Funktionsliste.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The function list's way to disk during a run. A command may change the list
 // several times on its way (the bisection tool's opening sets it, draws and

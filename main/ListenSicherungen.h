@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lists that a command replaced, kept in a folder of the user's own as text
 // files that "Einlesen" of the list editor reads back: one list line per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which Qt platform the program runs on, from the session's environment.
 // Under Wayland a program cannot place its windows, so the designed places,

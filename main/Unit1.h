@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the term, the unit lengths and the centre, the two check
 // boxes, the menu, and the draw command that every confirmed change ends in.

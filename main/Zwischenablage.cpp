@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard command of the main window; the marking and the copy are the
 // graph window's.
 #include "main/Unit1.h"

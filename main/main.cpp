@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window first (it loads the function list), then the
 // graph window, the list editor and the bisection window; only the main
 // window is shown, and closing it or a signal to end ends the run.
@@ -13,11 +14,15 @@
 #include "platform/ProgramPath.h"
 #include "platform/RuntimeDirectory.h"
 #include "platform/Signals.h"
+#include "platform/VersionText.h"
 #include "plot/Unit2.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +39,11 @@ std::string ordner(QStandardPaths::StandardLocation Art)
 
 int main(int argc, char** argv)
 {
+    // Answered in the terminal, without a window or a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs(versionText("schaubild").c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     setRuntimeDirectoryIfUnset();
     choosePlatformForSession();
     QApplication app(argc, argv);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "placement/OuterSize.h"
 
 #include "placement/WindowManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's designed size is its outer size, title bar and borders included,
 // as a form designer gives it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window's place, the top left corner of its frame, kept under
 // weston's X window manager too (Xwayland under weston). That manager places

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window manager has done with a top-level window, asked of the X
 // server rather than taken from Qt's own flags. Off X (offscreen, Wayland)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface with the operations and pixel rules of the VCL's TCanvas.
 // The plot routine draws only through this, so screen, printer, clipboard and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Commands run inside one another: setting a check box from code draws at
 // once, in the middle of the command that set it, and a message box runs

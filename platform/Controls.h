@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls placed the way a form designer places them: at a fixed place with
 // a fixed size, captions as Windows-1252 literals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fields that hold only what Windows-1252 can store. Any other character
 // (an arrow, CJK, an emoji) turns into '?' the moment it is typed or pasted,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 without Qt: the character of each byte, and a text file's
 // bytes as Windows-1252 whether an editor saved them so or as UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer: one page on the default printer with its default settings,
 // without a dialog. Tests replace it or print into a PDF file.

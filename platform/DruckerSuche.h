@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default printer, asked of the print scheduler on a thread of its own
 // while the windows go on: a scheduler may take the connection and never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileDialogs.h"
 
 #include <QAbstractItemView>
@@ -68,7 +69,7 @@ void offerInSidebar(QFileDialog& Dialog, const SidebarFolder& Extra)
 }
 
 QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode Mode,
-               const SidebarFolder& Extra)
+               const SidebarFolder& Extra, const QString& Suffix)
 {
     // Where Qt's static dialogs would start. The dialog is made on the folder
     // alone and the name offered only once the provider is in place: offering
@@ -94,6 +95,7 @@ QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode M
     dialog.setAcceptMode(Mode);
     dialog.setFileMode(Mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(Suffix);
     dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -104,10 +106,12 @@ QString choose(QWidget* Parent, const QString& Preset, QFileDialog::AcceptMode M
 
 QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra)
 {
-    return choose(Parent, Preset, QFileDialog::AcceptOpen, Extra);
+    // Qt would add the suffix to the name of an existing file as well.
+    return choose(Parent, Preset, QFileDialog::AcceptOpen, Extra, {});
 }
 
-QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra)
+QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra,
+                         const QString& Suffix)
 {
-    return choose(Parent, Preset, QFileDialog::AcceptSave, Extra);
+    return choose(Parent, Preset, QFileDialog::AcceptSave, Extra, Suffix);
 }

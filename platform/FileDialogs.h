@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open and save dialogs, with the look of Qt's own dialog, except that
 // they judge files by their names alone. Guessing a type from the contents
@@ -16,7 +17,9 @@ struct SidebarFolder {
 };
 
 // The dialogs start in the folder of Preset with its name offered; a name
-// without a folder starts them in their default folder. The chosen path, or a
-// null string when the user cancelled.
+// without a folder starts them in their default folder. In the save dialog a
+// name typed without a suffix gets Suffix. The chosen path, or a null string
+// when the user cancelled.
 QString chooseFileToOpen(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {});
-QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {});
+QString chooseFileToSave(QWidget* Parent, const QString& Preset, const SidebarFolder& Extra = {},
+                         const QString& Suffix = {});

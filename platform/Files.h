@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole files as bytes, without Qt: reading a regular file, and replacing a
 // file as a whole or not at all. Paths are bytes as the file system holds them.

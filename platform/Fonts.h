@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces of the windows, chosen from Debian's fonts so that captions and
 // text fit their designed places.

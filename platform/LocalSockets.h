@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Locks that the kernel releases when their process ends, however it ends,
 // and local sockets through which one process knocks at another. Paths are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program shows a message: a modal box with one OK button and
 // the application's title as caption. Texts are Windows-1252 bytes; "\r"

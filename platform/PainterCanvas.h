@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The canvas over a QPainter: QImage for the screen and the clipboard,
 // QPrinter for paper. Colours become QColor only in here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An error of the platform that ends the running command: a value beyond the
 // double range, a file that cannot be written or read, a printer that cannot

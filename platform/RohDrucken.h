@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raw print jobs through the print scheduler: bytes go to the printer as they
 // are, without a driver's translation. Qt-free.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A series of raw jobs that must arrive whole and in order, such as the lines
 // of a page: each job is sent once, and one that the scheduler refuses because

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An event handler's body run as a command: the error that ends it is shown
 // in the application's error box, not passed on to Qt's event loop.

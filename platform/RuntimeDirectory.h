@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where XDG_RUNTIME_DIR is unset (a root shell, su, a container), Qt falls
 // back to <temp>/runtime-<user> and warns about it on every start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the process takes the signals of an ordinary end: logging out, shutting
 // down, Ctrl+C, and a write beyond the file-size limit.

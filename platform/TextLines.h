@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts as lines and lines as texts. The windows, the list file and the
 // bisection steps differ in which bytes end a line and in whether a line end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/BildFarbe.h"
 
 void BildFuellen(TColor Farbe, int Hoehe, int Breite, TCanvas& Canvas)

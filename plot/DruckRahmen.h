@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the frame lies on a printed page: one grid square comes out at about
 // 1 cm on A4.

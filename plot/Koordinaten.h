@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grid coordinates to pixels: u from -8 (left) to 8 (right), v from -6
 // (bottom) to 6 (top) on a frame of W x H pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The disc of a circle line "Kreis x y r", drawn in the frame of the running call.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The syntax of a list line: a term with an optional interval "[a;b]", or a
 // circle line "Kreis x y r [clred]".

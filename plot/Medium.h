@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each medium draws a step with: the colour, the pen and the samples per
 // grid unit that ZeichneSchaubild gets, and the ground under the lines. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame of one call of the plot routine: where it draws and how user
 // coordinates map to grid coordinates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph window: borderless over the whole screen, with the image every
 // screen drawing goes to and the "X" button that brings the main window back.

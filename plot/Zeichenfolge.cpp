@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/Zeichenfolge.h"
 
 std::vector<ZeichenSchritt> Zeichenfolge(const Liste& Funktionsliste, const std::string& Term,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which lines a drawing shows and in which order: the screen, the printer and
 // the clipboard copy all draw this sequence, each with its own canvas and with

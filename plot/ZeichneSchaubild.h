@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot routine: one list line in the frame of 16 x 12 grid squares.
 

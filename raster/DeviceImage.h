@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing into an image at a device pixel ratio, with or without a window:
 // every position stays in logical pixels, while lines, dots, discs and text

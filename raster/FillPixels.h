@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Filling many 32-bit pixels with one colour at the speed of memory: the
 // background of a drawing is its largest part at high pixel ratios.

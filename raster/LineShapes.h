@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Solid lines written straight into an image at a whole pixel ratio, with the
 // pixels the painter gives them. The painter draws a line once per width,

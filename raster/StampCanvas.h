@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The painter canvas on an image, painting a repeated run of operations from
 // a stamp: the pixels the run left the first time, written straight into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A solid line of one pixel written straight into a 32-bit image, with the
 // pixels QPainter gives it without transformation, antialiasing or clipping:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install-deps.sh LIST...: installs the Debian packages of the lists (files of
 # one package a line) that are not installed yet. As root it runs apt-get
 # itself, otherwise through sudo, which may ask for the password; without

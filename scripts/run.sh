@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Schaubild, installs it for this user into
 # ~/.local (with its menu entry) and starts the installed program.
 set -euo pipefail
@@ -78,5 +79,23 @@ if [[ -f $old_list && ! -e $list && ! -e $user_list ]]; then
   echo "Copied your function list from $old_list to $list."
 fi
 
+# A shell finds schaubild-export only with ~/.local/bin on its PATH, and man
+# finds its page beside that folder (unless MANPATH says where to look).
+# Debian's ~/.profile puts the folder on PATH at the next login; until then
+# the user types the line, as no command changes its caller's environment.
+setup=()
+case ":$PATH:" in
+  *":$prefix/bin:"*) ;;
+  *) setup+=('export PATH="$HOME/.local/bin:$PATH"') ;;
+esac
+if [[ -n ${MANPATH:-} ]] && command -v man >/dev/null &&
+  ! PATH="$prefix/bin:$PATH" man -w schaubild-export >/dev/null 2>&1; then
+  setup+=('export MANPATH="$HOME/.local/share/man:$MANPATH"')
+fi
+
 echo "Starting Schaubild (menu entry \"Schaubild\"; function list in $list): its window opens in a moment. This command keeps running while Schaubild is open and ends when you close it."
+if ((${#setup[@]} > 0)); then
+  echo "For schaubild-export and \"man schaubild-export\" in this terminal, type once:"
+  printf '    %s\n' "${setup[@]}"
+fi
 exec "$program"

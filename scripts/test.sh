@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks the format, builds everything and runs every test:
 # the normal build, then everything again under ASan and UBSan (the program's
 # code instrumented, the windows included; the tests' own code not, and linked

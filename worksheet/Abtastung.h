@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A curve sampled adaptively into connected pieces: the polyline departs from
 // the curve by at most the tolerance, no piece runs across a pole, a jump or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grid, axes with arrowheads and names, and tick labels that keep clear of
 // each other, of the axes and of the arrows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet picture as drawn things: paths with their pens, filled shapes,
 // discs and texts, in millimetres from the picture's bottom left corner, y

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet picture built from the lines to draw: their terms evaluated,
 // their curves sampled, with grid, axes, labels and names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet picture in the bytes of its file. PNG and PDF need a
 // QGuiApplication for the fonts.

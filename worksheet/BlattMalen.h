@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet picture painted with QPainter, anti-aliased, for PNG and PDF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pens of the curves: colours that stay apart when printed in grey, and
 // dash patterns where colours run out or are not wanted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Curve names beside their curves, inside the section and clear of other
 // texts, the axes and the curves.

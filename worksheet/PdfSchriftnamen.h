@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt tags a subset font's descriptor (/FontName /QMAAAA+DejaVuSans) but not
 // the fonts that use it (/BaseFont /DejaVuSans), and readers take the name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet picture as an SVG file of true size: one path element per
 // curve piece and one for the whole grid, texts in a font list that ends in

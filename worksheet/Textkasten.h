@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a text lies on the picture, estimated without a font: wide enough for
 // the sans-serif fonts and LaTeX's, so that texts kept apart by these boxes

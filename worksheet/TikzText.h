@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A worksheet picture as a tikzpicture for \input in a LaTeX document that
 // loads tikz: in the function's own coordinates, so that (2,1) is the point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the bisection window's examples find and leave in the main window,
 // checked alike with the window and without.

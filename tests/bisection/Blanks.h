@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs of blanks in the expected fixed-width texts of the bisection window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeBisectionWindow.h"
 #include "bisection/Lupe.h"
 #include "platform/PlatformError.h"

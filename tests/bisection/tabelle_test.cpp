@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bisection/AlsDouble.h"
 #include "bisection/Tabelle.h"
 #include "evaluator/mathKern.h"

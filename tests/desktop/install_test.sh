@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what the desktop needs:
 # the program, a valid menu entry that starts the installed program, its icon;
 # and schaubild-export beside it with its German manual page, which man renders

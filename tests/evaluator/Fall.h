@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One row of an evaluation table: term, x, expected value (within a
 // tolerance, 0 meaning exactly) and the FehlerText expected afterwards.

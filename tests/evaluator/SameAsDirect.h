@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the compiled evaluator against the text walk it replaced: the same
 // 80 value bits (any NaN matching any NaN) and the same FehlerText, starting

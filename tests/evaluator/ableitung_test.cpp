@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric derivative: a central difference quotient with h = 1e-6.
 #include "evaluator/mathKern.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal digits of binary values and their rounding.
 #include "evaluator/DezimalZiffern.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled evaluator against the text walk on generated terms: random
 // trees over every operator, function name, number form, blank, unbalanced
 // parenthesis and sign rule, at ordinary and awkward x.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guarded functions at the edges of their guards, their messages, and
 // the degree forms.
 #include "Fall.h"

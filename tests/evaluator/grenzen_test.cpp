@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Huge terms end quickly without exhausting the stack: up to the length limit
 // they get their value, beyond it 0 and a message.
 #include "Fall.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number syntax of the term language.
 #include "evaluator/mathKernIntern.h"
 #include "tests/support/TestLocales.h"

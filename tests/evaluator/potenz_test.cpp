@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Powers: the repeated product below MaxFaktoren factors, its early ends, and
 // bounded cost above.
 #include "evaluator/mathKernIntern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The term language: operators, functions, parentheses, numbers, and the
 // messages left in FehlerText in the order of evaluation.
 #include "Fall.h"

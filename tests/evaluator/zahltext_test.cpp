@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number text: 15 significant digits, a half rounded away from
 // zero on the exact binary value, fixed or scientific notation.
 #include "evaluator/mathKern.h"

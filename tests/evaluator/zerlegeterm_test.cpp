@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split at the rightmost operator outside parentheses.
 #include "tests/evaluator/reference/DirectEvaluator.h"
 

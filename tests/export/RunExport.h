@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the schaubild-export program as a user would: in a folder of its own,
 // without a display, with what it prints on standard output and standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture reaches its file whole or not at all: an output that cannot be
 // written leaves nothing behind, and a file already there stays as it was.
 #include "tests/export/RunExport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command line sets; its errors are the program's table of
 // command lines.
 #include "export/CommandLine.h"

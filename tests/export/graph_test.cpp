@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a picture shows: the lines as the main window draws them, and the
 // colours, pens and sampling of the screen and of paper.
 #include "export/Graph.h"

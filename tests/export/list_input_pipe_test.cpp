@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --liste - with standard input a pipe, as from another program: read to its
 // end however the writer splits it, and no further than a list may be.
 #include "tests/export/RunExport.h"

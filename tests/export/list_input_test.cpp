@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list file named on the command line, read as the program reads its own.
 #include "export/ListInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SVG and PDF rendered back by other programs (rsvg-convert, pdftoppm) at
 // 96 dpi show, inside their margin, what the PNG in print colours shows at
 // the same scale: compared coarsely, as the renderers smooth lines and texts.

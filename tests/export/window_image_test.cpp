@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PNG in screen colours is the graph window's image, pixel for pixel: the
 // real main and graph windows draw the same lines on an offscreen screen of
 // the same size, the program draws them into its file, scaled by the screen's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet style's options: what they set, "," and "." in every number,
 // and which style each belongs to.
 #include "export/CommandLine.h"

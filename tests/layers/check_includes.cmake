@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layers of the code by its #include lines, following the quoted
 # includes into the project's own headers:
 #   cmake -D ROOT=<source folder> -D SOURCES=<manifest> -P check_includes.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a top-level folder of the project is missing from the folder map
 # of its ARCHITECTURE.md, a table with a row "| `name/` | ... |" per folder:
 #   cmake -D ROOT=<source folder> -P check_map.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the next file dialog from inside its modal loop, as a user would:
 // notes where it starts, then confirms a path (and the question whether to

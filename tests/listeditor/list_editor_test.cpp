@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/Unit3.h"
 
 #include "DialogAntwort.h"
@@ -403,11 +404,12 @@ TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
     }
     EXPECT_EQ(dateiInhalt(datei), "vorher");
     EXPECT_EQ(LetzteDatei, QStringLiteral("liste.txt"));
-    // Now the name alone: the dialog starts in a folder of its own choice.
+    // Now the name alone: the dialog starts in the documents folder.
     {
         DialogAntwort antwort{QString()};
         klick(form3->BEinlesen);
         EXPECT_EQ(QFileInfo(antwort.StartDatei).fileName(), QStringLiteral("liste.txt"));
+        EXPECT_NE(antwort.StartOrdner, ordner.path());
     }
     EXPECT_EQ(LetzteDatei, QStringLiteral("liste.txt"));
     EXPECT_EQ(form3->MemoText(), "x\ny") << "a cancelled read reads nothing";
@@ -419,6 +421,60 @@ TEST_F(Listeneditor, DialogsStartFromLetzteDateiAndACancelForgetsTheFolder)
     }
     EXPECT_EQ(LetzteDatei, datei);
     EXPECT_EQ(form3->MemoText(), "vorher");
+    EXPECT_TRUE(fehler.empty());
+}
+
+// Before any file was used in this run, the dialogs start in the documents
+// folder (not where the program was started), and a name typed for saving
+// without a suffix becomes a text file.
+TEST_F(Listeneditor, TheFirstDialogsStartInTheDocumentsFolderAndSuggestTxt)
+{
+    const QString dokumente = pfad("Dokumente");
+    const QString home = pfad("home");
+    ASSERT_TRUE(QDir().mkpath(dokumente));
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QByteArray homeVorher = qgetenv("HOME");
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(dokumente));
+    oeffnen({"x^2"});
+    {
+        DialogAntwort antwort(QStringLiteral("meine"));
+        klick(form3->BSpeichern);
+        EXPECT_EQ(antwort.StartOrdner, dokumente);
+        EXPECT_EQ(antwort.StartDatei, dokumente) << "no name offered";
+    }
+    EXPECT_EQ(dateiInhalt(dokumente + QStringLiteral("/meine.txt")), "x^2\r\n");
+    EXPECT_FALSE(QFile::exists(dokumente + QStringLiteral("/meine")));
+    EXPECT_EQ(LetzteDatei, dokumente + QStringLiteral("/meine.txt"));
+
+    // A cancel forgets the folder: the next one starts there again, with the name.
+    LetzteDatei = QStringLiteral("meine.txt");
+    dateiSchreiben(dokumente + QStringLiteral("/zweite.txt"), "x^3\r\n");
+    {
+        DialogAntwort antwort(QStringLiteral("zweite.txt"));
+        klick(form3->BEinlesen);
+        EXPECT_EQ(antwort.StartOrdner, dokumente);
+        EXPECT_EQ(antwort.StartDatei, dokumente + QStringLiteral("/meine.txt"));
+    }
+    EXPECT_EQ(form3->MemoText(), "x^3\n");
+
+    // Reading takes a file without a suffix by its name.
+    dateiSchreiben(dokumente + QStringLiteral("/ohne"), "x^4\r\n");
+    {
+        DialogAntwort antwort(QStringLiteral("ohne"));
+        klick(form3->BEinlesen);
+    }
+    EXPECT_EQ(form3->MemoText(), "x^4\n");
+
+    // Without a documents folder: the home folder.
+    LetzteDatei.clear();
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    qputenv("HOME", QFile::encodeName(home));
+    {
+        DialogAntwort antwort{QString()};
+        klick(form3->BSpeichern);
+        EXPECT_EQ(antwort.StartOrdner, home);
+    }
+    qputenv("HOME", homeVorher);
     EXPECT_TRUE(fehler.empty());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listeditor/DruckZeilen.h"
 #include "listeditor/LetzteDatei.h"
 #include "listeditor/ListenText.h"
@@ -140,4 +141,24 @@ TEST(LetzteDatei, ConfirmKeepsThePathCancelKeepsTheNameAlone)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LetzteDateiNach(c.bisher, c.bestaetigt, c.gewaehlt), c.danach) << c.bisher;
+}
+
+TEST(LetzteDatei, WithoutAFolderTheDialogsStartInTheDocumentsFolder)
+{
+    struct Case {
+        std::string letzteDatei;
+        std::string dokumente;
+        std::string vorgabe;
+    };
+    const Case cases[] = {
+        {"", "/home/a/Dokumente", "/home/a/Dokumente"},
+        {"liste.txt", "/home/a/Dokumente", "/home/a/Dokumente/liste.txt"},
+        {"liste.txt", "/", "/liste.txt"},
+        {"/tmp/b.txt", "/home/a/Dokumente", "/tmp/b.txt"},
+        {"", "", ""},
+        {"liste.txt", "", "liste.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DialogVorgabe(c.letzteDatei, c.dokumente), c.vorgabe)
+            << c.letzteDatei << " " << c.dokumente;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program to its end while the application keeps answering X (the
 // program may be xdotool, which waits for the application's windows).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Both windows as the program creates them, with the list file in a folder of
 // the test's own, the plot routine replaced by a recorder of its calls, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting for the window manager under real X instead of for a fixed time: it
 // handles what it is asked in the order the requests come, so once it has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printed page, rendered back from its PDF with pdftoppm, and the checks
 // that the graph of "x" lies where the page geometry puts the frame.

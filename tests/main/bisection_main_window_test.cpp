@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps with the real main window: after a step has emptied the term
 // field, the main window's paint handler must give it back before the next
 // step reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run of the main window whose main thread blocks on purpose once it has
 // drawn "x^2": argv[1] is the program path (the list file lies beside it),
 // argv[2] the user's configuration folder, argv[3] the data folder. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the graph window together, where the real main window
 // is what is tested: its place across hiding, showing and drawing.
 #include "Fenster.h"

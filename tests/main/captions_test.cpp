@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption of every button, label and check box of the four windows fits
 // its control at the designed place and size, measured with the font the
 // control really uses, inside the margins the style draws it with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the bisection window under a window manager on a real
 // X server: whether the main window is on the screen is asked of the server,
 // and the keys come through the server to whichever window has the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the graph through a real scheduler: a private cupsd whose default
 // queue hands each job's bytes to the test.
 #include "Fenster.h"

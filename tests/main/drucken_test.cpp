@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the graph: which lines reach the page, how, and what a missing
 // printer or a failing drawing leaves behind.
 #include "Fenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs in German, as the program sets them up at start: the list
 // editor's file dialogs show what Qt's German translation says, and without
 // that file they stay English and the program goes on without a word.

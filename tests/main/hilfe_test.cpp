@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help menu driven through its entries, with the plot routine and the
 // message boxes recorded.
 #include "Fenster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved list with all four windows: a command saves its finished list
 // once, never an empty list on the way, and a list of the user's that a
 // command replaces is kept where "Einlesen" can read it back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under a window manager on a private X server: its designed
 // size is its outer size, frame included, as the window manager draws it.
 #include "Ausfuehren.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+V into the two memos under real X, where a clipboard with no owner
 // once crashed the program.
 #include "bisection/Unit4.h"

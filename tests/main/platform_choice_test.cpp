@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform chosen for each kind of session.
 #include "main/PlatformChoice.h"
 

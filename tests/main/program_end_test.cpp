@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a folder of its own: how its run ends on the signals of
 // logging out, shutting down and Ctrl+C, and on a full file-size limit.
 #include "tests/support/FileBytes.h"

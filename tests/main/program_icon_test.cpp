@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows carry the menu entry's icon, built into the program.
 #include "Fenster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under real X with its files on a full disk: the failed
 // save is shown in a message box, and once there is room again the run ends
 // with every line of the list on disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' places in a Wayland session under weston, through Xwayland:
 // weston's window manager places a window only when it is mapped and ignores
 // moves afterwards. Places are asked of the X server, which learns them from

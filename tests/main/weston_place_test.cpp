@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a Wayland session with Xwayland, as Debian's desktop
 // runs it: it goes to X11, and its main window stands at its designed place,
 // which weston's window manager takes only when the window is mapped and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two starts of the real program with the same list file under real X: the
 // second shows the first run's main window and ends, and the list holds
 // every term drawn.

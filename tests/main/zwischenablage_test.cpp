@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying a marked section of the graph to the clipboard.
 #include "Fenster.h"
 #include "tests/plot/Golden.h"

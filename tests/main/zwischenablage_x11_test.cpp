@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copy under real X: the corner buttons dragged with the mouse, and the
 // picture read back from the clipboard by another program.
 #include "Ausfuehren.h"

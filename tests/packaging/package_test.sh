@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into the build folder, where the README points
 # to it, and checks it as Debian would:
 # lintian finds no error, it holds exactly the expected files under /usr and
@@ -63,6 +64,17 @@ for tree in "$build" "$source"; do
 done
 entry=$work/root/usr/share/applications/schaubild.desktop
 grep -qxF 'Exec="/usr/bin/schaubild"' "$entry" || fail "the menu entry does not start /usr/bin/schaubild"
+
+# The copyright file in Debian's machine-readable form: every file under the
+# GPL, version 3 or later, with the licence's stanza pointing to its text.
+copyright=$work/root/usr/share/doc/schaubild/copyright
+[[ $(head -n 1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "the copyright file is not in the machine-readable form"
+stanzas=$(awk -v RS= '/^Files: \*\n/ && /\nLicense: GPL-3\+(\n|$)/ {print "files"} /^License: GPL-3\+\n/ && /common-licenses\/GPL-3/ {print "licence"}' "$copyright")
+[[ $stanzas == $'files\nlicence' ]] || fail "the copyright file lacks the GPL-3+ stanzas: $stanzas"
+if grep -E '^[EW]: .*(copyright|dep5|license)' <<<"$report"; then
+  fail "lintian finds fault with the copyright file"
+fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in 'libc6 (>= ' 'libqt6widgets6 (>= ' 'libcups2 (>= '; do

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter canvas follows the VCL's pixel rules on a QImage.
 #include "platform/PainterCanvas.h"
 

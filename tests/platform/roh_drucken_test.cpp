@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raw jobs against a scheduler of the test's own.
 #include "platform/RohDrucken.h"
 #include "tests/support/PrivateCupsd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The series of raw jobs against a scripted scheduler.
 #include "platform/RohReihe.h"
 

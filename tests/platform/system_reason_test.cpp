@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reasons of the system for the one-line messages: German, never the C
 // library's English.
 #include "platform/SystemReason.h"

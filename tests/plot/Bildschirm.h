@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A screen drawing on a QImage through the painter canvas: black background
 // first, then each line in white, as the graph window draws it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two images equal pixel for pixel; on a difference, how many pixels differ
 // and the first one.

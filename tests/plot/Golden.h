@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole images compared with references rendered before the graph image was
 // drawn at the screen's pixel ratio (tests/golden, from the code of commit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section between the two corner buttons.
 #include "plot/Ausschnitt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings one after the other on one image with one stamp, whose background
 // covers only what the drawing before wrote: every image is the one the same
 // drawing gives on a copy of the image before it with a stamp of its own.

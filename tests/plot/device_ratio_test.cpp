@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawings at device pixel ratios: positions are the logical ones times the
 // ratio, a 1-pixel line is as wide as the ratio, and text is rasterised per
 // device pixel. The stamp of the frame changes no pixel at any ratio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame on a printed page.
 #include "plot/DruckRahmen.h"
 

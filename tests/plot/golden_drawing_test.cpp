@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole screen drawings through the graph window at a pixel ratio of 1, each
 // the same as before the graph was drawn at the screen's ratio.
 #include "Golden.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window on a screen with a device pixel ratio of 2: its image has
 // the screen's device pixels, and the copy takes the marked section in them.
 #include "tests/support/FakeHauptfenster.h"

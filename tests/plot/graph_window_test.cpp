@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window against a fake main window.
 #include "tests/support/FakeHauptfenster.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot routine through the real painter backend, checked by pixels.
 #include "Bildschirm.h"
 #include "Felder.h"

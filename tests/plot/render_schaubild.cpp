@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes screen drawings as PNG files for a look by eye:
 //   render_schaubild <directory>
 #include "Bildschirm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which lines a drawing shows, in which order, and which one has the caption.
 #include "plot/Zeichenfolge.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plot routine, read back from the recording canvas.
 #include "plot/ZeichneSchaubild.h"
 

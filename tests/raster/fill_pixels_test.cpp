@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling pixels writes the colour into exactly the pixels asked for, at any
 // start and length, through the caches and past them.
 #include "raster/FillPixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines written from their shapes have the pixels the painter canvas gives
 // them at whole pixel ratios: many random lines of every slope and length,
 // the short pieces of a curve among them, so that one shape is written at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines written straight into the image have the pixels the painter canvas
 // gives them, on many random lines of every slope and length.
 #include "platform/PainterCanvas.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs scripts/install-deps.sh against stand-ins for id, sudo, dpkg-query and
 # apt-get that record their calls: who installs what, as root, through sudo,
 # or not at all. Also checks that the two package lists do not overlap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's file dialogs keep their history in the user's settings, which Qt
 // writes when the application ends: tests keep theirs in a folder of their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window without widgets for tests of the other windows. It behaves
 // like the real one: the draw command merges the term field into the list by

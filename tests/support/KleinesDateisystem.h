@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small tmpfs mounted on a folder of the test's own while it lives, to be
 // filled up: a full disk without touching the machine's. Mounting needs root;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One call of the plot routine, described by what differs from the common
 // case: a function line in white with a solid pen of width 1 on the screen of

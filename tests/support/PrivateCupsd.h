@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private print scheduler for tests: its own cupsd in a temporary folder,
 // reachable only through a socket there, with one raw queue as the default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path of a program this build tree made, handed to the test by ctest:
 // the tests' own code names no build tree, so that the sanitizer build links
 // the same test objects as the normal one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the tests run other programs: to their end with what they
 // printed (fuehreAus), or as servers started and stopped by PID (starte,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/RecordingCanvas.h"
 
 void RecordingCanvas::record(Kind kind, TPoint a, TPoint b, const std::string& text)

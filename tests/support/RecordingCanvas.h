@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas that keeps every operation with the pen, brush and font it was
 // drawn with, so tests can read back a picture without rendering it.

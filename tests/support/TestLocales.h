@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Locales made for the test run, so that the tests do not depend on what the
 // machine has generated. The fixture test_locales compiles them once per run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests wait for what they check, never for fixed times: the condition is
 // asked again and again until it holds or the generous limit has passed.

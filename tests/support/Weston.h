@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private Wayland session without a screen: Debian's weston on its headless
 // backend with Xwayland, on a socket name and a runtime folder of its own.

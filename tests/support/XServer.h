@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private X server with a window manager, for tests that need real X: Xvfb on
 // a display number it finds free itself, and openbox on it. Both run from a

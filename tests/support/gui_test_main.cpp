@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests: a real QApplication on the offscreen platform, decimal comma.
 #include "platform/DecimalSeparator.h"
 

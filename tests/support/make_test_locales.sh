@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make_test_locales.sh FOLDER SOURCE...: compiles the locale sources (such as
 # de_DE) in UTF-8 into FOLDER, so that the tests do not depend on what the
 # machine has generated. Run as a ctest fixture. A folder that this localedef

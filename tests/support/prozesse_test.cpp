@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests' process runner against the shell and the system's small tools.
 #include "tests/support/FileBytes.h"
 #include "tests/support/Prozesse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests run with the decimal comma, as German number settings give it.
 #include "platform/DecimalSeparator.h"
 

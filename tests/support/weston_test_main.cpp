@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests in a Wayland session through Xwayland: a private weston, and a
 // QApplication on its X display with the decimal comma. Without weston there
 // is neither, and the tests skip themselves (Weston::installed()).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests under real X: a private Xvfb with openbox, and a QApplication
 // on it with the decimal comma.
 #include "platform/DecimalSeparator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private X server: a display that answers, a window manager on it, two
 // servers side by side, and nothing left behind.
 #include "tests/support/XServer.h"

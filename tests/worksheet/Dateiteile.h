@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of written worksheet files that the tests read back: curve
 // paths of the SVG and the TikZ file, and chunks of a PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a sampled curve's polyline lies from the exact curve, in
 // millimetres on the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adaptive sampling against exact curves: close to them everywhere, split at
 // poles, jumps and undefined points, running beyond the section's edge.
 #include "tests/worksheet/Kurvenpruefung.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet picture built from list lines: section, axes, labels that
 // keep clear of each other, curve pens, names and the errors that count.
 #include "evaluator/mathKern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subset tag moved from a font's descriptor to the fonts that name it,
 // with the cross-reference table still pointing at every object.
 #include "worksheet/PdfSchriftnamen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // schaubild-export's worksheet pictures as files: curves read back from the
 // TikZ and the SVG against the exact function at true size, the TikZ file
 // compiled by pdflatex, the PNG's and the PDF's properties, and the exit

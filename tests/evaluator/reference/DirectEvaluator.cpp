@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator as it first was, kept to check the compiled one against: one
 // evaluation level per call of Stufe, the text read afresh at every level,
 // split at an operator or recognised as a function, a parenthesised term, Pi,

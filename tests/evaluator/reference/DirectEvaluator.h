@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first evaluator, which walks the term text at every call and level.
 // Not part of the program: tests, the fuzzer and the benchmark compare the
