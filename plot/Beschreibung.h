@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says of the graph: the lines on it, in the order they
 // were drawn (Windows-1252).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four windows as a screen reader finds them: accessibility_tree.py reads
 // them through AT-SPI, in a session bus of its own on a private X server, and
 // fails for a control without a name or a graph that says nothing of its lines.

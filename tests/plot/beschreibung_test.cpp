@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the graph, for the lines a drawing puts on it.
 #include "plot/Beschreibung.h"
 #include "plot/Zeichenfolge.h"
