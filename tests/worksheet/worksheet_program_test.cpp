@@ -282,3 +282,28 @@ TEST_F(Arbeitsblatt, ExitStatus)
         EXPECT_EQ(fileBytes(folder / "bild.svg").empty(), fall.status == 2);
     }
 }
+
+TEST_F(Arbeitsblatt, WildCurvesGiveSmallFilesThatCompile)
+{
+    // A band instead of millions of points: far below the 100 MB of a point
+    // for every swing.
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::size_t hoechstens;
+    };
+    for (const Fall& fall : {Fall{{"sin(10^5*x)"}, 1000000}, Fall{{"sin(x^10)"}, 1000000},
+                             Fall{{"--mx", "10^14", "sin(x)"}, 100000},
+                             Fall{{"--x", "100000000000000:100000000000001", "sin(x)"}, 100000}}) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        EXPECT_LE(Erzeugt(fall.argumente, "wild.svg").size(), fall.hoechstens);
+    }
+
+    // sin(1/x) at 4 cm per unit compiles within TeX's default memory.
+    Erzeugt({"--einheit-cm", "4", "--x", "-1:1", "sin(1/x)"}, "wild.tex");
+    writeBytes(folder / "blatt.tex",
+               "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
+               "\\input{wild.tex}\n\\end{document}\n");
+    ASSERT_EQ(
+        Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status, 0)
+        << fileBytes(folder / "blatt.log");
+}
