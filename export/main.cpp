@@ -113,7 +113,7 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
     const Blattformat format = worksheetFormat(request.format);
     const GebautesBlatt built =
         BlattBauen(Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, false),
-                   texts, settings, ToleranzMm(format));
+                   texts, settings, FeinheitFuer(format));
     BlattDatei file = BlattDateiSchreiben(built.blatt, format);
     return {std::move(file.bytes), std::move(file.error), built.fehler};
 }

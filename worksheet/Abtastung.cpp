@@ -12,9 +12,6 @@ constexpr double startSchrittMm = 0.5;
 constexpr double kleinsteBreiteMm = 1e-7;
 // Where the curve turns undefined or leaves for far away, found this closely.
 constexpr double randGenauigkeitMm = 1e-6;
-// Finer than this the eye sees no single stroke: a curve that still swings
-// within a column is drawn as its band from lowest to highest value.
-constexpr double spalteMm = 0.05;
 // Samples across a column where the curve swings, for its band.
 constexpr int bandProben = 12;
 // Evaluations a step of the first grid may spend, with what earlier steps
@@ -22,9 +19,6 @@ constexpr int bandProben = 12;
 constexpr long aufwandJeSchritt = 600;
 // Beyond 50 m of paper a wider curve is sampled more coarsely.
 constexpr long meisteSchritte = 100000;
-// More points than this in one column are a band: its first, lowest,
-// highest and last point draw the same.
-constexpr std::size_t punkteJeSpalte = 4;
 
 struct Probe {
     double x;
@@ -36,9 +30,10 @@ struct Probe {
 // doubles.
 bool Dazwischen(double a, double m, double b) { return (a < m && m < b) || (b < m && m < a); }
 
-// Consecutive points of one column that swing up and down become its first,
-// lowest, highest and last point.
-std::vector<Punkt> Verduennt(const std::vector<Punkt>& stueck, double linksMm)
+// Where a piece swings up and down within a column, the column keeps its
+// lowest and highest point, in their order: the same band to the eye. The
+// piece's first and last column keep its ends too.
+std::vector<Punkt> Verduennt(const std::vector<Punkt>& stueck, double linksMm, double spalteMm)
 {
     std::vector<Punkt> aus;
     std::size_t i = 0;
@@ -53,16 +48,20 @@ std::vector<Punkt> Verduennt(const std::vector<Punkt>& stueck, double linksMm)
             steigt = steigt && stueck[k].y >= stueck[k - 1].y;
             faellt = faellt && stueck[k].y <= stueck[k - 1].y;
         }
-        if (j - i <= punkteJeSpalte || steigt || faellt) {
+        const bool erste = i == 0;
+        const bool letzte = j == stueck.size();
+        if (j - i <= 2 + std::size_t(erste) + std::size_t(letzte) || steigt || faellt) {
             aus.insert(aus.end(), stueck.begin() + long(i), stueck.begin() + long(j));
         } else {
-            const auto [tief, hoch] = std::minmax_element(
-                stueck.begin() + long(i), stueck.begin() + long(j),
-                [](const Punkt& a, const Punkt& b) { return a.y < b.y; });
-            aus.push_back(stueck[i]);
+            const auto [tief, hoch] =
+                std::minmax_element(stueck.begin() + long(i), stueck.begin() + long(j),
+                                    [](const Punkt& a, const Punkt& b) { return a.y < b.y; });
+            if (erste)
+                aus.push_back(stueck[i]);
             aus.push_back(tief < hoch ? *tief : *hoch);
             aus.push_back(tief < hoch ? *hoch : *tief);
-            aus.push_back(stueck[j - 1]);
+            if (letzte)
+                aus.push_back(stueck[j - 1]);
         }
         i = j;
     }
@@ -71,8 +70,8 @@ std::vector<Punkt> Verduennt(const std::vector<Punkt>& stueck, double linksMm)
 
 class Abtaster {
 public:
-    Abtaster(const KurvenFunktion& f, const Abbildung& a, double toleranzMm) :
-        f_(f), a_(a), toleranz_(toleranzMm),
+    Abtaster(const KurvenFunktion& f, const Abbildung& a, Feinheit feinheit) :
+        f_(f), a_(a), toleranz_(feinheit.toleranzMm), spalte_(feinheit.spalteMm),
         // Far away is a section's height beyond its edge, at least 1 cm.
         weit_(std::max(a.obenMm - a.untenMm, 10.0))
     {
@@ -113,6 +112,7 @@ private:
     const KurvenFunktion& f_;
     const Abbildung& a_;
     double toleranz_;
+    double spalte_;
     double weit_;
     double links_ = 0;
     // Evaluations still allowed.
@@ -143,7 +143,7 @@ private:
     void abschliessen()
     {
         if (stueck_.size() >= 2)
-            ergebnis_.stuecke.push_back(Verduennt(stueck_, links_));
+            ergebnis_.stuecke.push_back(Verduennt(stueck_, links_, spalte_));
         stueck_.clear();
     }
 
@@ -226,7 +226,7 @@ private:
             neuesStueck(b);
             return;
         }
-        if (dx <= spalteMm && schwingt(a, m, b))
+        if (dx <= spalte_ && schwingt(a, m, b))
             return;
         aufgaben_.push_back({Art::Verfeinern, m, b});
         aufgaben_.push_back({Art::Verfeinern, a, m});
@@ -282,7 +282,7 @@ private:
 } // namespace
 
 Abtastung KurveAbtasten(const KurvenFunktion& f, const Abbildung& a, double von, double bis,
-                        double toleranzMm)
+                        Feinheit feinheit)
 {
-    return Abtaster(f, a, toleranzMm).ergebnis(von, bis);
+    return Abtaster(f, a, feinheit).ergebnis(von, bis);
 }

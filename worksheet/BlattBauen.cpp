@@ -85,7 +85,7 @@ Spanne XAusFeldern(const Feldtexte& f) { return UmMitte(f.lex, f.mx, 8); }
 Spanne YAusFeldern(const Feldtexte& f) { return UmMitte(f.ley, f.my, 6); }
 
 GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feldtexte& felder,
-                         const BlattEinstellungen& e, double toleranzMm)
+                         const BlattEinstellungen& e, Feinheit feinheit)
 {
     const Spanne x = e.x.value_or(XAusFeldern(felder));
     const Spanne y = e.y.value_or(YAusFeldern(felder));
@@ -124,7 +124,7 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
             }
             return double(wert);
         };
-        Abtastung abtastung = KurveAbtasten(f, abbildung, von, bis, toleranzMm);
+        Abtastung abtastung = KurveAbtasten(f, abbildung, von, bis, feinheit);
         if (!abtastung.irgendwoDefiniert)
             ergebnis.fehler = fehler;
         const Stift stift =

@@ -5,6 +5,7 @@
 #include "plot/Zeichenfolge.h"
 #include "worksheet/Blatt.h"
 #include "worksheet/BlattEinstellungen.h"
+#include "worksheet/Blattformat.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,5 @@ struct GebautesBlatt {
 Spanne XAusFeldern(const Feldtexte& f);
 Spanne YAusFeldern(const Feldtexte& f);
 
-// toleranzMm: how far a curve's polyline may depart from the curve.
 GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feldtexte& felder,
-                         const BlattEinstellungen& e, double toleranzMm);
+                         const BlattEinstellungen& e, Feinheit feinheit);

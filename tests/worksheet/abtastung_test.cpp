@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -26,7 +26,7 @@ KurvenFunktion Ueberall(ExakteKurve f)
 Abtastung Abtasten(const KurvenFunktion& f, double von = -8, double bis = 8,
                    const Abbildung& a = zentimeter)
 {
-    return KurveAbtasten(f, a, von, bis, toleranz);
+    return KurveAbtasten(f, a, von, bis, {toleranz, toleranz});
 }
 
 double X(Punkt p, const Abbildung& a = zentimeter) { return (p.x - a.ursprung.x) / a.mmJeEinheitX; }
@@ -182,7 +182,8 @@ TEST(Abtastung, WildCurvesAreBandsOfBoundedWorkAndSize)
             ++auswertungen;
             return fall.f(x);
         };
-        const Abtastung a = KurveAbtasten(gezaehlt, fall.a, fall.von, fall.bis, toleranz);
+        const Abtastung a =
+            KurveAbtasten(gezaehlt, fall.a, fall.von, fall.bis, {toleranz, toleranz});
         const double breiteMm = (fall.bis - fall.von) * fall.a.mmJeEinheitX;
         // Bounded work: a few hundred evaluations a millimetre at most.
         EXPECT_LE(auswertungen, 1300 * breiteMm);

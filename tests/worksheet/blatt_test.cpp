@@ -28,7 +28,7 @@ std::vector<ZeichenSchritt> Zeilen(const std::vector<std::string>& zeilen, bool 
 GebautesBlatt Bauen(const std::vector<std::string>& zeilen, const BlattEinstellungen& e = {},
                     const Feldtexte& f = {}, bool ableitung = false)
 {
-    return BlattBauen(Zeilen(zeilen, ableitung), f, e, blattToleranz);
+    return BlattBauen(Zeilen(zeilen, ableitung), f, e, {blattToleranz, blattToleranz});
 }
 
 std::vector<const Pfad*> Kurven(const Blatt& b)
