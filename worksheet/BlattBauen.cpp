@@ -1,6 +1,7 @@
 #include "worksheet/BlattBauen.h"
 
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Text.h"
 #include "plot/ListenZeile.h"
 #include "worksheet/Abtastung.h"
 #include "worksheet/Achsen.h"
@@ -66,14 +67,14 @@ Blatt Rahmen(Spanne x, Spanne y, const BlattEinstellungen& e)
     return b;
 }
 
-void KreisSetzen(Blatt& b, const std::string& term, Spanne x, Spanne y)
+void KreisSetzen(Blatt& b, const std::string& term, Spanne x, Spanne y, bool schwarzweiss)
 {
     const double xm = double(ZahlWert(Wort(term, 2)));
     const double ym = double(ZahlWert(Wort(term, 3)));
     const double r = double(ZahlWert(Wort(term, 4)));
     if (!(xm >= x.von && xm <= x.bis && ym >= y.von && ym <= y.bis))
         return;
-    const bool rot = term.find("clred") != std::string::npos;
+    const bool rot = !schwarzweiss && term.find("clred") != std::string::npos;
     b.scheiben.push_back({{b.ursprung.x + xm * b.mmJeEinheitX, b.ursprung.y + ym * b.mmJeEinheitY},
                           std::fabs(r) * b.mmJeEinheitX,
                           rot ? kreisRot : Schwarz});
@@ -104,7 +105,7 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
         const std::string term = NamenErsetzen(teile.Term);
         if (term.starts_with("Kreis")) {
             if (!schritt.Ableitung)
-                KreisSetzen(b, term, x, y);
+                KreisSetzen(b, term, x, y, e.schwarzweiss);
             continue;
         }
         const int nummer = k;
@@ -136,7 +137,10 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
                           schritt.Ableitung, stift.farbe, std::move(abtastung.stuecke)});
     }
     if (e.namen)
-        NamenSetzen(b, kurven, belegt);
+        for (const std::string& name : NamenSetzen(b, kurven, belegt))
+            ergebnis.hinweise.push_back(
+                utf8FromCp1252("kein Platz f\xFCr den Namen \x84") + name +
+                utf8FromCp1252("\x93 im Ausschnitt; das Bild hat ihn nicht"));
     FehlerText.clear();
     return ergebnis;
 }

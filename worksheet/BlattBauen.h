@@ -23,6 +23,8 @@ struct GebautesBlatt {
     // The last error of a field, or of a line undefined wherever it was
     // evaluated; empty when every line was drawn.
     std::string fehler;
+    // What the picture leaves out, UTF-8: names without a place.
+    std::vector<std::string> hinweise = {};
 };
 
 // The section x from -8 to 8 and y from -6 to 6 as the fields move and scale it.

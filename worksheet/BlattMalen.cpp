@@ -1,6 +1,5 @@
 #include "worksheet/BlattMalen.h"
 
-#include "platform/Cp1252.h"
 #include "worksheet/Textkasten.h"
 
 #include <QFont>
@@ -44,14 +43,17 @@ public:
             p_.setBrush(Farbe(s.farbe));
             p_.drawEllipse(punkt(s.mitte), s.radiusMm * s_, s.radiusMm * s_);
         }
+        for (const Beschriftung& t : b_.texte) {
+            const Rechteck r = Rand(t, b_.schriftPt);
+            p_.fillRect(QRectF(punkt({r.links, r.oben}), punkt({r.rechts, r.unten})), Qt::white);
+        }
         QFont schrift(QStringLiteral("DejaVu Sans"));
         schrift.setPixelSize(grosseSchrift);
         p_.setFont(schrift);
         const QFontMetricsF masse(schrift);
         const double massstab = b_.schriftPt * mmJePunkt * s_ / grosseSchrift;
         for (const Beschriftung& t : b_.texte) {
-            const QString text = (t.minus ? QStringLiteral("\u2212") : QString()) +
-                fromCp1252(t.text) + (t.strich ? QStringLiteral("\u2032") : QString());
+            const QString text = QString::fromStdString(t.text);
             const double breite = masse.horizontalAdvance(text) * massstab;
             double x = t.ort.x * s_;
             if (t.waagrecht == Waagrecht::Mitte)

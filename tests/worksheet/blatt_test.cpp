@@ -40,7 +40,14 @@ std::vector<const Pfad*> Kurven(const Blatt& b)
     return kurven;
 }
 
-std::string Text(const Beschriftung& t) { return (t.minus ? "-" : "") + t.text; }
+// The text with a hyphen for the minus sign.
+std::string Text(const Beschriftung& t)
+{
+    std::string text = t.text;
+    if (text.starts_with("\u2212"))
+        text.replace(0, 3, "-");
+    return text;
+}
 
 // The label texts standing below the x axis (centred) or left of the y axis.
 std::vector<std::string> Zahlen(const Blatt& b, Waagrecht w)
@@ -247,14 +254,14 @@ TEST(Blatt, NamesBesideTheirCurves)
     std::set<std::string> namen;
     for (const Beschriftung& t : b.texte)
         if (t.waagrecht == Waagrecht::Links) {
-            namen.insert(t.text + (t.strich ? "'" : ""));
+            namen.insert(t.text);
             const Rechteck r = Textkasten(t, b.schriftPt);
             EXPECT_GE(r.links, b.ausschnitt.links);
             EXPECT_LE(r.rechts, b.ausschnitt.rechts);
             EXPECT_GE(r.unten, b.ausschnitt.unten);
             EXPECT_LE(r.oben, b.ausschnitt.oben);
         }
-    EXPECT_EQ(namen, (std::set<std::string>{"p", "p'", "g", "g'"}));
+    EXPECT_EQ(namen, (std::set<std::string>{"p", "p\u2032", "g", "g\u2032"}));
 }
 
 TEST(Blatt, ErrorsThatCount)
