@@ -16,7 +16,7 @@ namespace {
 // is whole.
 constexpr int grosseSchrift = 1000;
 // Points of a part of a long polyline.
-constexpr std::size_t teilPunkte = 64;
+constexpr std::size_t teilPunkte = 16;
 
 QColor Farbe(const ::Farbe& f) { return QColor(f.r, f.g, f.b); }
 
