@@ -2,11 +2,13 @@
 #include "export/CommandLine.h"
 
 #include "contracts/UngueltigeLaenge.h"
+#include "evaluator/mathKern.h"
 #include "platform/Cp1252Text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 // Windows-1252, as every text of ours; printed as UTF-8.
@@ -40,9 +42,10 @@ const char* const helpText =
     "\n"
     "Im Stil arbeitsblatt:\n"
     "      --x=VON:BIS       der Ausschnitt in x (Vorgabe: aus --lex und --mx,\n"
-    "                        also -8:8)\n"
+    "                        also -8:8); VON und BIS sind Zahlen oder Terme\n"
+    "                        wie bei --mx, etwa -2*Pi:2*Pi\n"
     "      --y=VON:BIS       der Ausschnitt in y (Vorgabe: aus --ley und --my,\n"
-    "                        also -6:6)\n"
+    "                        also -6:6), auch mit Termen\n"
     "      --einheit-cm=X[:Y]  Zentimeter je Einheit in x und y (Vorgabe 1)\n"
     "      --schwarzweiss    alle Kurven schwarz, mit verschiedenen Strichmustern\n"
     "      --linienbreite=MM Breite der Kurven in mm (Vorgabe 0,5)\n"
@@ -51,6 +54,8 @@ const char* const helpText =
     "      --transparent     PNG ohne wei\xDF"
     "es Papier\n"
     "      --namen[=P,Q,...] Namen f, g, h, ... (oder die eigenen) an die Kurven\n"
+    "      --pi-teilung=N    Striche der x-Achse bei Vielfachen von \x84Pi/N\x93,\n"
+    "                        beschriftet mit \x84Pi/2\x93, \x84Pi\x93, ... (etwa 2)\n"
     "\n"
     "Im Stil bildschirm:\n"
     "      --mit-text        \x84"
@@ -96,6 +101,7 @@ constexpr double minUnitCm = 0.01;
 constexpr double maxUnitCm = 100;
 constexpr double minLineMm = 0.05;
 constexpr double maxLineMm = 5;
+constexpr int maxPiDivision = 12;
 
 std::string quoted(std::string_view text)
 {
@@ -120,6 +126,15 @@ struct Parsing {
     std::string screenOption;
     std::string worksheetOption;
 };
+
+// Why a number option refuses "1e2": the reason, before what it expects.
+std::string notationOf(const std::string& value)
+{
+    const bool scientific = value.find_first_of("eE") != std::string::npos &&
+        value.find_first_of("0123456789") != std::string::npos;
+    return scientific ? "Exponentenschreibweise wie " + quoted(value) + " gibt es hier nicht; "
+                      : "";
+}
 
 // "1024x768": two whole numbers of pixels, each at least 1.
 std::string setPixels(Parsing& p, const std::string& value)
@@ -164,19 +179,58 @@ std::optional<double> signedNumber(const std::string& text)
     return decimalNumber(text);
 }
 
-// "VON:BIS" with VON below BIS.
+// A side of a section: a decimal number, or a term as the fields of M take
+// it ("2*Pi"); what is wrong with it, or its value.
+struct SectionSide {
+    double value = 0;
+    std::string error;
+};
+
+SectionSide sectionSide(const std::string& text, const char* which)
+{
+    if (const std::optional<double> number = signedNumber(text))
+        return {*number, {}};
+    FehlerText.clear();
+    const Extended value = ZahlWert(text);
+    std::string error = FehlerText;
+    FehlerText.clear();
+    if (!error.empty())
+        return {0, std::string(which) + " " + quoted(text) + ": " + utf8FromCp1252(error)};
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<double>::max())
+        return {0, std::string(which) + " " + quoted(text) + " ist keine endliche Zahl"};
+    return {double(value), {}};
+}
+
+// "VON:BIS" with VON below BIS, each a number or a term.
 template <std::optional<Spanne> BlattEinstellungen::*axis>
 std::string setSection(Parsing& p, const std::string& value)
 {
+    const std::string refused = utf8FromCp1252("ung\xFCltiger Ausschnitt ") + quoted(value) + ": ";
+    const std::string expected =
+        "erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4, -0,5:2,5 oder -2*Pi:2*Pi";
     const std::size_t colon = value.find(':');
-    const auto from =
-        colon == std::string::npos ? std::nullopt : signedNumber(value.substr(0, colon));
-    const auto to =
-        colon == std::string::npos ? std::nullopt : signedNumber(value.substr(colon + 1));
-    if (!from || !to || !(*from < *to))
-        return utf8FromCp1252("ung\xFCltiger Ausschnitt ") + quoted(value) +
-            ": erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4 oder -0,5:2,5";
-    p.request.blatt.*axis = Spanne{*from, *to};
+    if (colon == std::string::npos)
+        return refused + expected;
+    const SectionSide from = sectionSide(value.substr(0, colon), "VON");
+    const SectionSide to = sectionSide(value.substr(colon + 1), "BIS");
+    for (const SectionSide* side : {&from, &to})
+        if (!side->error.empty())
+            return refused + side->error + "; " + expected;
+    if (!(from.value < to.value))
+        return refused + expected;
+    p.request.blatt.*axis = Spanne{from.value, to.value};
+    return {};
+}
+
+// The x ticks on multiples of pi/N.
+std::string setPiDivision(Parsing& p, const std::string& value)
+{
+    const std::optional<int> n = wholeNumber(value);
+    if (!n || *n < 1 || *n > maxPiDivision)
+        return utf8FromCp1252("ung\xFCltige Pi-Teilung ") + quoted(value) +
+            ": erwartet N von 1 bis " + std::to_string(maxPiDivision) +
+            utf8FromCp1252(" f\xFCr Striche bei Vielfachen von Pi/N, etwa 2");
+    p.request.blatt.piTeilung = *n;
     return {};
 }
 
@@ -187,8 +241,8 @@ std::string setUnit(Parsing& p, const std::string& value)
     const auto x = decimalNumber(value.substr(0, colon));
     const auto y = colon == std::string::npos ? x : decimalNumber(value.substr(colon + 1));
     if (!x || !y || *x < minUnitCm || *x > maxUnitCm || *y < minUnitCm || *y > maxUnitCm)
-        return utf8FromCp1252("ung\xFCltige Einheit ") + quoted(value) +
-            ": erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5";
+        return utf8FromCp1252("ung\xFCltige Einheit ") + quoted(value) + ": " + notationOf(value) +
+            "erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5";
     p.request.blatt.einheitXcm = *x;
     p.request.blatt.einheitYcm = *y;
     return {};
@@ -198,13 +252,14 @@ std::string setLineWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> mm = decimalNumber(value);
     if (!mm || *mm < minLineMm || *mm > maxLineMm)
-        return utf8FromCp1252("ung\xFCltige Linienbreite ") + quoted(value) +
-            ": erwartet Millimeter von 0,05 bis 5, etwa 0,5 oder 0.35";
+        return utf8FromCp1252("ung\xFCltige Linienbreite ") + quoted(value) + ": " +
+            notationOf(value) + "erwartet Millimeter von 0,05 bis 5, etwa 0,5 oder 0.35";
     p.request.blatt.linienbreiteMm = *mm;
     return {};
 }
 
-// Without a value the usual names; "p,q" names the first curves.
+// Without a value the usual names; "p,q" names the first curves. A name is
+// one line of text: no control characters.
 std::string setNames(Parsing& p, const std::string& value)
 {
     p.request.blatt.namen = true;
@@ -217,6 +272,12 @@ std::string setNames(Parsing& p, const std::string& value)
             break;
         start = comma + 1;
     }
+    for (std::size_t i = 0; i < p.request.blatt.eigeneNamen.size(); ++i)
+        for (const char c : p.request.blatt.eigeneNamen[i])
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return "der " + std::to_string(i + 1) +
+                    utf8FromCp1252(". Name bei --namen enth\xE4lt ein Steuerzeichen oder einen "
+                                   "Zeilenumbruch; ein Name ist eine Zeile Text");
     return {};
 }
 
@@ -242,8 +303,8 @@ std::string setFrameWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> cm = decimalNumber(value);
     if (!cm || *cm < minFrameCm || *cm > maxFrameCm)
-        return utf8FromCp1252("ung\xFCltige Breite ") + quoted(value) +
-            ": erwartet Zentimeter von 1 bis 500, " + "etwa 16 oder 12,5";
+        return utf8FromCp1252("ung\xFCltige Breite ") + quoted(value) + ": " + notationOf(value) +
+            "erwartet Zentimeter von 1 bis 500, etwa 16 oder 12,5";
     p.request.frameWidthCm = *cm;
     return {};
 }
@@ -252,8 +313,8 @@ std::string setScale(Parsing& p, const std::string& value)
 {
     const std::optional<double> scale = decimalNumber(value);
     if (!scale || *scale < minScale || *scale > maxScale)
-        return utf8FromCp1252("ung\xFCltige Skalierung ") + quoted(value) +
-            ": erwartet eine Zahl von 1 bis 4, " + "etwa 1,5 oder 2";
+        return utf8FromCp1252("ung\xFCltige Skalierung ") + quoted(value) + ": " +
+            notationOf(value) + "erwartet eine Zahl von 1 bis 4, etwa 1,5 oder 2";
     p.scale = *scale;
     return {};
 }
@@ -368,6 +429,7 @@ const Option options[] = {
     {"transparent", 0, Kind::Flag, setWorksheetFlag<&BlattEinstellungen::transparent>,
      Belongs::Worksheet},
     {"namen", 0, Kind::OptionalValue, setNames, Belongs::Worksheet},
+    {"pi-teilung", 0, Kind::Value, setPiDivision, Belongs::Worksheet},
     {"help", 'h', Kind::Help, nullptr},
     {"version", 0, Kind::Version, nullptr},
 };

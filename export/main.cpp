@@ -14,6 +14,7 @@
 #include "platform/Signals.h"
 #include "platform/SystemReason.h"
 #include "platform/VersionText.h"
+#include "plot/ListenZeile.h"
 #include "worksheet/BlattBauen.h"
 #include "worksheet/BlattDatei.h"
 
@@ -76,6 +77,12 @@ std::string termText(const std::string& argument)
     return toCp1252(QString::fromLocal8Bit(argument.data(), qsizetype(argument.size())));
 }
 
+// The worksheet's texts are UTF-8, whatever the terminal's encoding.
+std::string utf8Text(const std::string& argument)
+{
+    return QString::fromLocal8Bit(argument.data(), qsizetype(argument.size())).toStdString();
+}
+
 Blattformat worksheetFormat(Format format)
 {
     switch (format) {
@@ -93,6 +100,8 @@ struct Picture {
     std::string bytes;
     std::string error;
     std::string termError;
+    // What the picture leaves out or places where it would rather not.
+    std::vector<std::string> notes = {};
 };
 
 Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
@@ -100,24 +109,43 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
 {
     BlattEinstellungen settings = request.blatt;
     for (std::string& name : settings.eigeneNamen)
-        name = termText(name);
+        name = utf8Text(name);
     const Feldtexte texts{fields.lex, fields.ley, fields.mx, fields.my};
-    // Unit lengths that are very short make sections beyond any paper.
+    // Unit lengths that are very short make sections beyond any paper, and
+    // sections close to a point ones too narrow to see.
     constexpr double maxSectionCm = 500;
+    constexpr double minSectionCm = 0.1;
     const Spanne x = settings.x.value_or(XAusFeldern(texts));
     const Spanne y = settings.y.value_or(YAusFeldern(texts));
-    if (!((x.bis - x.von) * settings.einheitXcm <= maxSectionCm &&
-          (y.bis - y.von) * settings.einheitYcm <= maxSectionCm))
+    const double widthCm = (x.bis - x.von) * settings.einheitXcm;
+    const double heightCm = (y.bis - y.von) * settings.einheitYcm;
+    if (!(widthCm <= maxSectionCm && heightCm <= maxSectionCm))
         return {{},
                 utf8FromCp1252("der Ausschnitt w\xE4re l\xE4nger als 500 cm; kleiner mit --x, --y "
                                "oder --einheit-cm"),
                 {}};
+    if (!(widthCm >= minSectionCm && heightCm >= minSectionCm))
+        return {{},
+                utf8FromCp1252("der Ausschnitt w\xE4re schmaler als 1 mm; gr\xF6\xDF"
+                               "er mit --x, --y oder --einheit-cm"),
+                {}};
+    // The evaluator refuses a longer term; the picture would lack its curve.
+    Liste drawn = lines.list;
+    drawn.push_back(lines.term);
+    for (const std::string& line : drawn) {
+        if (TermZuLang(ZeileZerlegen(line).Term))
+            return {{},
+                    utf8FromCp1252("die Zeile \x84") + utf8FromCp1252(line.substr(0, 20)) +
+                        utf8FromCp1252("\x85\x93 hat einen zu langen Term: ") +
+                        utf8FromCp1252(TermZuLangText),
+                    {}};
+    }
     const Blattformat format = worksheetFormat(request.format);
     const GebautesBlatt built =
         BlattBauen(Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, false),
-                   texts, settings, ToleranzMm(format));
+                   texts, settings, FeinheitFuer(format));
     BlattDatei file = BlattDateiSchreiben(built.blatt, format);
-    return {std::move(file.bytes), std::move(file.error), built.fehler};
+    return {std::move(file.bytes), std::move(file.error), built.fehler, built.hinweise};
 }
 
 // The graph window's or the printed page's picture; any error in a term counts.
@@ -198,6 +226,8 @@ int main(int argc, char** argv)
                  whyNotWritten(request.output, errno));
         return nothingWritten;
     }
+    for (const std::string& note : picture.notes)
+        complain(note);
     if (!picture.termError.empty()) {
         complain("Letzter Fehler: " + fromCp1252(picture.termError).toStdString());
         return writtenWithTermError;

@@ -2,9 +2,12 @@
 #pragma once
 // A curve sampled adaptively into connected pieces: the polyline departs from
 // the curve by at most the tolerance, no piece runs across a pole, a jump or
-// a point where the curve is undefined.
+// a point where the curve is undefined. Where the curve swings up and down
+// within a column, the piece draws the band it fills there, a few points a
+// column; the work is bounded per millimetre, whatever the term.
 
 #include "worksheet/Blatt.h"
+#include "worksheet/Blattformat.h"
 
 #include <functional>
 #include <optional>
@@ -37,4 +40,4 @@ struct Abtastung {
 
 // The curve from x = von to x = bis (von < bis), both ends exact.
 Abtastung KurveAbtasten(const KurvenFunktion& f, const Abbildung& a, double von, double bis,
-                        double toleranzMm);
+                        Feinheit feinheit);

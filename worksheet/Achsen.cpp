@@ -5,6 +5,8 @@
 #include "worksheet/Zahlen.h"
 
 #include <cmath>
+#include <numbers>
+#include <numeric>
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr double pfeilHalbeBreiteMm = 1;
 constexpr double abstandMm = 1.2;
 constexpr double luftMm = 0.8;
 constexpr double karoMm = 5;
+constexpr double pi = std::numbers::pi;
 
 // Where the axis of the other coordinate lies: at 0 inside the section,
 // otherwise along the nearer edge.
@@ -75,10 +78,30 @@ void GitterZeichnen(Blatt& b, Teilung tx, Teilung ty, Spanne x, Spanne y, bool k
     b.pfade.push_back(std::move(gitter));
 }
 
+// k pi / nenner in lowest terms, as "3π/2" and "\frac{3\pi}{2}".
+Beschriftung PiBruch(Punkt ort, Waagrecht w, Senkrecht s, long long k, int nenner)
+{
+    if (k == 0)
+        return {ort, w, s, "0"};
+    const long long teiler = std::gcd(k, static_cast<long long>(nenner));
+    const long long p = std::llabs(k / teiler);
+    const long long q = nenner / teiler;
+    const std::string zaehler = p == 1 ? "" : std::to_string(p);
+    const std::string minus = k < 0 ? "\u2212" : "";
+    const std::string texMinus = k < 0 ? "-" : "";
+    if (q == 1)
+        return {ort, w, s, minus + zaehler + "\u03C0", Schwarz, texMinus + zaehler + "\\pi"};
+    return {ort,     w,
+            s,       minus + zaehler + "\u03C0/" + std::to_string(q),
+            Schwarz, texMinus + "\\frac{" + zaehler + "\\pi}{" + std::to_string(q) + "}"};
+}
+
 Beschriftung Zahl(Punkt ort, Waagrecht w, Senkrecht s, long long k, Teilung t)
 {
+    if (t.piNenner > 0)
+        return PiBruch(ort, w, s, k, t.piNenner);
     const long long n = std::llround(double(k) * t.schritt * std::pow(10.0, t.dezimalen));
-    return {ort, w, s, Betrag(n, t.dezimalen), n < 0};
+    return {ort, w, s, (n < 0 ? "\u2212" : "") + Betrag(n, t.dezimalen)};
 }
 
 // Every s-th label (s counted from 0), with the smallest s that keeps them
@@ -133,7 +156,8 @@ Teilung TeilungFuer(double mmJeEinheit)
 void AchsenZeichnen(Blatt& b, Spanne x, Spanne y, const BlattEinstellungen& e,
                     std::vector<Rechteck>& belegt)
 {
-    const Teilung tx = TeilungFuer(b.mmJeEinheitX);
+    const Teilung tx =
+        e.piTeilung > 0 ? Teilung{pi / e.piTeilung, 0, e.piTeilung} : TeilungFuer(b.mmJeEinheitX);
     const Teilung ty = TeilungFuer(b.mmJeEinheitY);
     if (!e.ohneGitter)
         GitterZeichnen(b, tx, ty, x, y, e.karo);

@@ -11,10 +11,12 @@
 // How far the axes run beyond the section, to their arrowheads' tips.
 inline constexpr double pfeilUeberstandMm = 5;
 
-// The ticks of one axis: every schritt units, labelled with dezimalen.
+// The ticks of one axis: every schritt units, labelled with dezimalen; or,
+// with a piNenner, every pi/piNenner, labelled as fractions of pi.
 struct Teilung {
     double schritt;
     int dezimalen;
+    int piNenner = 0;
 };
 
 // The shortest step of 1, 2 or 5 times a power of ten whose squares are at

@@ -54,16 +54,18 @@ enum class Waagrecht { Links, Mitte, Rechts };
 enum class Senkrecht { Unten, Mitte, Oben };
 
 // A text set at ort, which the anchors say which point of its box is. The
-// text is Windows-1252; the minus sign (U+2212) and the prime (U+2032) lie
-// outside that code page, so they are flags for the writers to add.
+// text is UTF-8 of one line, any characters (the minus sign U+2212, the
+// prime U+2032, pi, umlauts); each writer escapes it for its format. Under
+// it a white margin keeps curves that cross it off its letters.
 struct Beschriftung {
     Punkt ort;
     Waagrecht waagrecht;
     Senkrecht senkrecht;
     std::string text;
-    bool minus = false;
-    bool strich = false;
     Farbe farbe = Schwarz;
+    // For TeX: math for what plain characters write poorly, such as
+    // "\frac{3\pi}{2}"; empty to write the text.
+    std::string texMathe = {};
 };
 
 // A rectangle in millimetres.

@@ -2,6 +2,7 @@
 #include "worksheet/BlattBauen.h"
 
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Text.h"
 #include "plot/ListenZeile.h"
 #include "worksheet/Abtastung.h"
 #include "worksheet/Achsen.h"
@@ -67,14 +68,14 @@ Blatt Rahmen(Spanne x, Spanne y, const BlattEinstellungen& e)
     return b;
 }
 
-void KreisSetzen(Blatt& b, const std::string& term, Spanne x, Spanne y)
+void KreisSetzen(Blatt& b, const std::string& term, Spanne x, Spanne y, bool schwarzweiss)
 {
     const double xm = double(ZahlWert(Wort(term, 2)));
     const double ym = double(ZahlWert(Wort(term, 3)));
     const double r = double(ZahlWert(Wort(term, 4)));
     if (!(xm >= x.von && xm <= x.bis && ym >= y.von && ym <= y.bis))
         return;
-    const bool rot = term.find("clred") != std::string::npos;
+    const bool rot = !schwarzweiss && term.find("clred") != std::string::npos;
     b.scheiben.push_back({{b.ursprung.x + xm * b.mmJeEinheitX, b.ursprung.y + ym * b.mmJeEinheitY},
                           std::fabs(r) * b.mmJeEinheitX,
                           rot ? kreisRot : Schwarz});
@@ -86,7 +87,7 @@ Spanne XAusFeldern(const Feldtexte& f) { return UmMitte(f.lex, f.mx, 8); }
 Spanne YAusFeldern(const Feldtexte& f) { return UmMitte(f.ley, f.my, 6); }
 
 GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feldtexte& felder,
-                         const BlattEinstellungen& e, double toleranzMm)
+                         const BlattEinstellungen& e, Feinheit feinheit)
 {
     const Spanne x = e.x.value_or(XAusFeldern(felder));
     const Spanne y = e.y.value_or(YAusFeldern(felder));
@@ -105,7 +106,7 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
         const std::string term = NamenErsetzen(teile.Term);
         if (term.starts_with("Kreis")) {
             if (!schritt.Ableitung)
-                KreisSetzen(b, term, x, y);
+                KreisSetzen(b, term, x, y, e.schwarzweiss);
             continue;
         }
         const int nummer = k;
@@ -125,7 +126,7 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
             }
             return double(wert);
         };
-        Abtastung abtastung = KurveAbtasten(f, abbildung, von, bis, toleranzMm);
+        Abtastung abtastung = KurveAbtasten(f, abbildung, von, bis, feinheit);
         if (!abtastung.irgendwoDefiniert)
             ergebnis.fehler = fehler;
         const Stift stift =
@@ -137,7 +138,10 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
                           schritt.Ableitung, stift.farbe, std::move(abtastung.stuecke)});
     }
     if (e.namen)
-        NamenSetzen(b, kurven, belegt);
+        for (const std::string& name : NamenSetzen(b, kurven, belegt))
+            ergebnis.hinweise.push_back(
+                utf8FromCp1252("kein Platz f\xFCr den Namen \x84") + name +
+                utf8FromCp1252("\x93 im Ausschnitt; das Bild hat ihn nicht"));
     FehlerText.clear();
     return ergebnis;
 }

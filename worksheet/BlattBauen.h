@@ -6,6 +6,7 @@
 #include "plot/Zeichenfolge.h"
 #include "worksheet/Blatt.h"
 #include "worksheet/BlattEinstellungen.h"
+#include "worksheet/Blattformat.h"
 
 #include <string>
 #include <vector>
@@ -23,12 +24,13 @@ struct GebautesBlatt {
     // The last error of a field, or of a line undefined wherever it was
     // evaluated; empty when every line was drawn.
     std::string fehler;
+    // What the picture leaves out, UTF-8: names without a place.
+    std::vector<std::string> hinweise = {};
 };
 
 // The section x from -8 to 8 and y from -6 to 6 as the fields move and scale it.
 Spanne XAusFeldern(const Feldtexte& f);
 Spanne YAusFeldern(const Feldtexte& f);
 
-// toleranzMm: how far a curve's polyline may depart from the curve.
 GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feldtexte& felder,
-                         const BlattEinstellungen& e, double toleranzMm);
+                         const BlattEinstellungen& e, Feinheit feinheit);

@@ -24,6 +24,8 @@ struct BlattEinstellungen {
     bool karo = false;
     bool transparent = false;
     bool namen = false;
-    // Windows-1252; curves beyond them take the usual names.
+    // The x ticks on multiples of pi/piTeilung; 0 for decimal ticks.
+    int piTeilung = 0;
+    // UTF-8, one line each; curves beyond them take the usual names.
     std::vector<std::string> eigeneNamen;
 };

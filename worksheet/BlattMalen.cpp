@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/BlattMalen.h"
 
-#include "platform/Cp1252.h"
 #include "worksheet/Textkasten.h"
 
 #include <QFont>
@@ -9,11 +8,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Glyphs are laid out at this pixel size and scaled, as a font's pixel size
 // is whole.
 constexpr int grosseSchrift = 1000;
+// Points of a part of a long polyline.
+constexpr std::size_t teilPunkte = 16;
 
 QColor Farbe(const ::Farbe& f) { return QColor(f.r, f.g, f.b); }
 
@@ -40,14 +44,17 @@ public:
             p_.setBrush(Farbe(s.farbe));
             p_.drawEllipse(punkt(s.mitte), s.radiusMm * s_, s.radiusMm * s_);
         }
+        for (const Beschriftung& t : b_.texte) {
+            const Rechteck r = Rand(t, b_.schriftPt);
+            p_.fillRect(QRectF(punkt({r.links, r.oben}), punkt({r.rechts, r.unten})), Qt::white);
+        }
         QFont schrift(QStringLiteral("DejaVu Sans"));
         schrift.setPixelSize(grosseSchrift);
         p_.setFont(schrift);
         const QFontMetricsF masse(schrift);
         const double massstab = b_.schriftPt * mmJePunkt * s_ / grosseSchrift;
         for (const Beschriftung& t : b_.texte) {
-            const QString text = (t.minus ? QStringLiteral("\u2212") : QString()) +
-                fromCp1252(t.text) + (t.strich ? QStringLiteral("\u2032") : QString());
+            const QString text = QString::fromStdString(t.text);
             const double breite = masse.horizontalAdvance(text) * massstab;
             double x = t.ort.x * s_;
             if (t.waagrecht == Waagrecht::Mitte)
@@ -81,20 +88,56 @@ private:
                 muster << l / pfad.stift.breiteMm;
             stift.setDashPattern(muster);
         }
-        QPainterPath weg;
-        for (const auto& zug : pfad.zuege) {
-            weg.moveTo(punkt(zug.front()));
-            for (std::size_t i = 1; i < zug.size(); ++i)
-                weg.lineTo(punkt(zug[i]));
-        }
         if (pfad.geschnitten) {
             const Rechteck& a = b_.ausschnitt;
             p_.setClipRect(QRectF(punkt({a.links, a.oben}), punkt({a.rechts, a.unten})));
         }
-        p_.setPen(stift);
         p_.setBrush(Qt::NoBrush);
+        QPainterPath weg;
+        for (const auto& zug : pfad.zuege) {
+            if (zug.size() > teilPunkte) {
+                inTeilen(zug, stift);
+                continue;
+            }
+            weg.moveTo(punkt(zug.front()));
+            for (std::size_t i = 1; i < zug.size(); ++i)
+                weg.lineTo(punkt(zug[i]));
+        }
+        p_.setPen(stift);
         p_.drawPath(weg);
         p_.setClipping(false);
+    }
+
+    // A long polyline, such as the band of a curve that swings within a
+    // column, costs the rasteriser the square of its crossings when filled
+    // as one outline: in parts it costs their sum. Where two parts meet, a
+    // disc is the round join; the dashes go on where the last part stopped.
+    void inTeilen(const std::vector<Punkt>& zug, QPen stift)
+    {
+        const QList<qreal> muster = stift.dashPattern();
+        double musterLaenge = 0;
+        for (const qreal l : muster)
+            musterLaenge += l;
+        const double breite = stift.widthF();
+        stift.setJoinStyle(Qt::BevelJoin);
+        double gelaufen = 0;
+        for (std::size_t anfang = 0; anfang + 1 < zug.size(); anfang += teilPunkte - 1) {
+            const std::size_t ende = std::min(anfang + teilPunkte, zug.size());
+            QPainterPath teil(punkt(zug[anfang]));
+            for (std::size_t i = anfang + 1; i < ende; ++i)
+                teil.lineTo(punkt(zug[i]));
+            if (musterLaenge > 0)
+                stift.setDashOffset(std::fmod(gelaufen / breite, musterLaenge));
+            p_.setPen(stift);
+            p_.drawPath(teil);
+            gelaufen += teil.length();
+            if (anfang > 0 && musterLaenge == 0) {
+                p_.setPen(Qt::NoPen);
+                p_.setBrush(stift.color());
+                p_.drawEllipse(punkt(zug[anfang]), breite / 2, breite / 2);
+                p_.setBrush(Qt::NoBrush);
+            }
+        }
     }
 };
 

@@ -19,7 +19,9 @@ struct BenannteKurve {
 // w, then f1, g1, ...
 std::string UeblicherName(int k);
 
-// Sets each curve's name where it fits first, from the right end of its
-// pieces; a curve without such a place stays unnamed.
-void NamenSetzen(Blatt& blatt, const std::vector<BenannteKurve>& kurven,
-                 std::vector<Rechteck>& belegt);
+// Sets each curve's name (UTF-8) where it fits first, from the right end of
+// its pieces, clear of the curves; where none is, second best, across a
+// curve. The names (with a derivative's prime) that found no place at all,
+// inside the section and clear of other texts, stay unset and are returned.
+std::vector<std::string> NamenSetzen(Blatt& blatt, const std::vector<BenannteKurve>& kurven,
+                                     std::vector<Rechteck>& belegt);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/SvgText.h"
 
-#include "platform/Cp1252Text.h"
 #include "worksheet/Textkasten.h"
 #include "worksheet/Zahlen.h"
 
@@ -103,6 +102,12 @@ private:
 
     void texte()
     {
+        for (const Beschriftung& t : b_.texte) {
+            const Rechteck r = Rand(t, b_.schriftPt);
+            out_ += "<rect x=\"" + Mm(r.links) + "\" y=\"" + Mm(b_.hoeheMm - r.oben) +
+                "\" width=\"" + Mm(r.rechts - r.links) + "\" height=\"" + Mm(r.oben - r.unten) +
+                "\" fill=\"#ffffff\"/>\n";
+        }
         out_ += "<g font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" font-size=\"" +
             Mm(b_.schriftPt * mmJePunkt) + "\">\n";
         for (const Beschriftung& t : b_.texte) {
@@ -113,8 +118,7 @@ private:
                 Mm(b_.hoeheMm - Grundlinie(t, b_.schriftPt)) + "\" text-anchor=\"" + anker + "\"";
             if (t.farbe != Schwarz)
                 out_ += " fill=\"" + Hex(t.farbe) + "\"";
-            out_ += ">" + std::string(t.minus ? "\u2212" : "") + Xml(utf8FromCp1252(t.text)) +
-                (t.strich ? "\u2032" : "") + "</text>\n";
+            out_ += ">" + Xml(t.text) + "</text>\n";
         }
         out_ += "</g>\n";
     }
@@ -129,6 +133,8 @@ private:
                 aus += "&gt;";
             else if (c == '&')
                 aus += "&amp;";
+            else if (static_cast<unsigned char>(c) < 0x20)
+                continue; // no XML 1.0 character; the command line refuses them
             else
                 aus += c;
         }

@@ -3,16 +3,24 @@
 
 namespace {
 
-// Widths in units of the font size, a little above DejaVu Sans's.
+// Widths in units of the font size, a little above DejaVu Sans's: per
+// character of the UTF-8 text, its continuation bytes not counted.
 double Breite(const Beschriftung& t)
 {
     double em = 0;
-    for (const char c : t.text)
-        em += c == ',' || c == '.' ? 0.35 : 0.66;
-    if (t.minus)
-        em += 0.86;
-    if (t.strich)
-        em += 0.35;
+    for (std::size_t i = 0; i < t.text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t.text[i]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        if (t.text.compare(i, 3, "\u2212") == 0)
+            em += 0.86;
+        else if (t.text.compare(i, 3, "\u2032") == 0 || c == ',' || c == '.')
+            em += 0.35;
+        else if (c >= 0xE0)
+            em += 0.9; // wide signs of other scripts
+        else
+            em += 0.66;
+    }
     return em;
 }
 
@@ -39,6 +47,15 @@ Rechteck Textkasten(const Beschriftung& t, double schriftPt)
 double Grundlinie(const Beschriftung& t, double schriftPt)
 {
     return Textkasten(t, schriftPt).unten;
+}
+
+Rechteck Rand(const Beschriftung& t, double schriftPt)
+{
+    constexpr double luftMm = 0.3;
+    // Descenders reach about a quarter of the font size below the baseline.
+    const double unterlaenge = 0.25 * schriftPt * mmJePunkt;
+    const Rechteck k = Textkasten(t, schriftPt);
+    return {k.links - luftMm, k.unten - unterlaenge - luftMm, k.rechts + luftMm, k.oben + luftMm};
 }
 
 bool Ueberlappen(const Rechteck& a, const Rechteck& b, double abstandMm)

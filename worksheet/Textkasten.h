@@ -16,4 +16,8 @@ Rechteck Textkasten(const Beschriftung& text, double schriftPt);
 // The baseline's height for a text whose box Textkasten gives.
 double Grundlinie(const Beschriftung& text, double schriftPt);
 
+// The white margin under a text, above the curves: its box with room for
+// descenders and a little air around.
+Rechteck Rand(const Beschriftung& text, double schriftPt);
+
 bool Ueberlappen(const Rechteck& a, const Rechteck& b, double abstandMm);

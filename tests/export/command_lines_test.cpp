@@ -349,7 +349,8 @@ TEST(CommandLines, WrongCallsWriteNothing)
         {"width with an exponent",
          {"--breite-cm", "1e2", "x", "-o", "b.svg"},
          2,
-         program + "ungültige Breite „1e2“" + widthRule},
+         program + "ungültige Breite „1e2“: Exponentenschreibweise wie „1e2“ gibt es hier nicht;" +
+             widthRule.substr(1)},
         {"width beyond 500 cm",
          {"--breite-cm", "500,5", "x", "-o", "b.pdf"},
          2,

@@ -143,8 +143,12 @@ TEST(ListInputPipe, AListBeyondTheLimitsIsRefused)
         writeBytes(folder / "liste.ini", c.bytes);
         if (c.sparse)
             std::filesystem::resize_file(folder / "liste.ini", c.sparse);
+        // Drawn as the window draws, where a line of 32 KiB is a term the
+        // evaluator refuses but no refusal of the list; the worksheet
+        // refuses such a term on its own.
         const RunOutcome fromFile =
-            runExport({"--liste", "liste.ini", "-o", "bild.png"}, {.folder = folder.path()});
+            runExport({"--stil", "bildschirm", "--liste", "liste.ini", "-o", "bild.png"},
+                      {.folder = folder.path()});
         if (c.refused) {
             EXPECT_EQ(fromFile.status, 2);
             EXPECT_EQ(fromFile.standardError, fromExport + "die Liste „liste.ini“ " + tooLarge);
@@ -154,8 +158,9 @@ TEST(ListInputPipe, AListBeyondTheLimitsIsRefused)
         }
         if (c.sparse)
             continue;
-        const RunOutcome fromInput = runExport({"--liste", "-", "-o", "bild2.png"},
-                                               {.folder = folder.path(), .standardInput = c.bytes});
+        const RunOutcome fromInput =
+            runExport({"--stil", "bildschirm", "--liste", "-", "-o", "bild2.png"},
+                      {.folder = folder.path(), .standardInput = c.bytes});
         EXPECT_EQ(fromInput.status == 2, c.refused) << fromInput.standardError;
         if (c.refused) {
             EXPECT_EQ(fromInput.standardError, fromExport + "die Standardeingabe " + tooLarge);

@@ -72,6 +72,13 @@ TEST(WorksheetOptions, NumbersTakeCommaAndPoint)
         EXPECT_EQ(r.blatt.einheitYcm, c.unitY);
         EXPECT_EQ(r.blatt.linienbreiteMm, c.lineMm);
     }
+    // Sides of a section may be terms, as the fields of M take them; a large
+    // number is a number, refused later for the size of its paper.
+    EXPECT_EQ(worksheetRequest({"--x", "-2*Pi:2*Pi"}).blatt.x,
+              (Spanne{-2 * 3.14159265358979323846, 2 * 3.14159265358979323846}));
+    EXPECT_EQ(worksheetRequest({"--x=-1e9:1e9"}).blatt.x, (Spanne{-1e9, 1e9}));
+    EXPECT_EQ(worksheetRequest({"--y", "2^1:3^2", "--pi-teilung", "2"}).blatt.y, (Spanne{2, 9}));
+    EXPECT_EQ(worksheetRequest({"--pi-teilung=3"}).blatt.piTeilung, 3);
     // The unit lengths take a point too, as a comma for the main window's guard.
     EXPECT_EQ(worksheetRequest({"--lex", "0.5", "--ley=1,5"}).lex, "0,5");
     EXPECT_EQ(worksheetRequest({"--lex", "0.5", "--ley=1,5"}).ley, "1,5");
@@ -98,14 +105,43 @@ TEST(WorksheetOptions, Errors)
         std::vector<std::string> arguments;
         std::string error;
     };
-    const std::string section =
-        ": erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4 oder -0,5:2,5";
+    const std::string expected =
+        "erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4, -0,5:2,5 oder -2*Pi:2*Pi";
+    const std::string section = ": " + expected;
     const Case cases[] = {
         {{"--x", "3:1"}, "ungültiger Ausschnitt „3:1“" + section},
         {{"--y", "2:2"}, "ungültiger Ausschnitt „2:2“" + section},
         {{"--x", "-4"}, "ungültiger Ausschnitt „-4“" + section},
-        {{"--x", "a:b"}, "ungültiger Ausschnitt „a:b“" + section},
-        {{"--x", "--1:2"}, "ungültiger Ausschnitt „--1:2“" + section},
+        // Terms say what is wrong with them, as the evaluator does.
+        {{"--x", "a:b"}, "ungültiger Ausschnitt „a:b“: VON „a“: Syntaxf. in a; " + expected},
+        {{"--x", "1:2*Pj"},
+         "ungültiger Ausschnitt „1:2*Pj“: BIS „2*Pj“: Syntaxf. in Pj; " + expected},
+        {{"--y", "-1:1/0"},
+         "ungültiger Ausschnitt „-1:1/0“: BIS „1/0“: Div. durch Null; " + expected},
+        {{"--x", "0:1e400"},
+         "ungültiger Ausschnitt „0:1e400“: BIS „1e400“ ist keine endliche Zahl; " + expected},
+        {{"--x", "2*Pi:Pi"}, "ungültiger Ausschnitt „2*Pi:Pi“" + section},
+        {{"--pi-teilung", "0"},
+         "ungültige Pi-Teilung „0“: erwartet N von 1 bis 12 für Striche bei Vielfachen von Pi/N, "
+         "etwa 2"},
+        {{"--pi-teilung", "1,5"},
+         "ungültige Pi-Teilung „1,5“: erwartet N von 1 bis 12 für Striche bei Vielfachen von "
+         "Pi/N, etwa 2"},
+        // Scientific notation is refused for what it is.
+        {{"--einheit-cm", "1e2"},
+         "ungültige Einheit „1e2“: Exponentenschreibweise wie „1e2“ gibt es hier nicht; erwartet "
+         "Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5"},
+        {{"--linienbreite", "5E-1"},
+         "ungültige Linienbreite „5E-1“: Exponentenschreibweise wie „5E-1“ gibt es hier nicht; "
+         "erwartet Millimeter von 0,05 bis 5, etwa 0,5 oder 0.35"},
+        // A name is one line of text.
+        {{"--namen=a,b\nc"},
+         "der 2. Name bei --namen enthält ein Steuerzeichen oder einen Zeilenumbruch; ein Name "
+         "ist eine Zeile Text"},
+        {{"--namen=a\x01"
+          "b"},
+         "der 1. Name bei --namen enthält ein Steuerzeichen oder einen Zeilenumbruch; ein Name "
+         "ist eine Zeile Text"},
         {{"--einheit-cm", "0"},
          "ungültige Einheit „0“: erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5"},
         {{"--einheit-cm", "1:"},

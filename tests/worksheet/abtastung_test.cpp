@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -25,7 +27,7 @@ KurvenFunktion Ueberall(ExakteKurve f)
 Abtastung Abtasten(const KurvenFunktion& f, double von = -8, double bis = 8,
                    const Abbildung& a = zentimeter)
 {
-    return KurveAbtasten(f, a, von, bis, toleranz);
+    return KurveAbtasten(f, a, von, bis, {toleranz, toleranz});
 }
 
 double X(Punkt p, const Abbildung& a = zentimeter) { return (p.x - a.ursprung.x) / a.mmJeEinheitX; }
@@ -150,4 +152,70 @@ TEST(Abtastung, GapsWhereUndefined)
         Abtasten([](double) -> std::optional<double> { return std::nullopt; });
     EXPECT_TRUE(nirgends.stuecke.empty());
     EXPECT_FALSE(nirgends.irgendwoDefiniert);
+}
+
+TEST(Abtastung, WildCurvesAreBandsOfBoundedWorkAndSize)
+{
+    struct Fall {
+        const char* name;
+        ExakteKurve f;
+        double von, bis;
+        Abbildung a;
+        // Where the curve swings faster than a column: the band reaches its
+        // lowest and highest values there.
+        double wildVon, wildBis;
+    };
+    // 4 cm per unit from -1 to 1, as in a worksheet figure of sin(1/x).
+    const Abbildung vierCm{{50, 250}, 40, 40, 10, 490};
+    // The section at 10^14, where neighbouring doubles lie 0,16 mm apart.
+    const double weit = 1e14;
+    const Abbildung fern{{10 - (weit - 8) * 10, 70}, 10, 10, 10, 130};
+    const Fall faelle[] = {
+        {"sin(1/x)", [](double x) { return std::sin(1 / x); }, -1, 1, vierCm, -0.01, 0.01},
+        {"sin(10^6*x)", [](double x) { return std::sin(1e6 * x); }, -8, 8, zentimeter, -8, 8},
+        {"sin(x^10)", [](double x) { return std::sin(std::pow(x, 10)); }, -8, 8, zentimeter, 3, 8},
+        {"sin(x) at 10^14", [](double x) { return std::sin(x); }, weit - 8, weit + 8, fern, 0, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        long auswertungen = 0;
+        const KurvenFunktion gezaehlt = [&](double x) -> std::optional<double> {
+            ++auswertungen;
+            return fall.f(x);
+        };
+        const Abtastung a =
+            KurveAbtasten(gezaehlt, fall.a, fall.von, fall.bis, {toleranz, toleranz});
+        const double breiteMm = (fall.bis - fall.von) * fall.a.mmJeEinheitX;
+        // Bounded work: a few hundred evaluations a millimetre at most.
+        EXPECT_LE(auswertungen, 1300 * breiteMm);
+        ASSERT_FALSE(a.stuecke.empty());
+        std::size_t punkte = 0;
+        double tief = 1;
+        double hoch = -1;
+        for (const auto& stueck : a.stuecke) {
+            punkte += stueck.size();
+            // At most four points in each column of 0,05 mm, unless they
+            // only rise or only fall: a steep stretch as high as it is.
+            std::map<long long, std::vector<double>> jeSpalte;
+            const double links = fall.a.aufBlatt(fall.von, 0).x;
+            for (const Punkt& p : stueck)
+                jeSpalte[std::llround(std::floor((p.x - links) / 0.05))].push_back(p.y);
+            for (const auto& [spalte, hoehen] : jeSpalte)
+                EXPECT_TRUE(hoehen.size() <= 4 || std::is_sorted(hoehen.begin(), hoehen.end()) ||
+                            std::is_sorted(hoehen.rbegin(), hoehen.rend()))
+                    << "column " << spalte << ": " << hoehen.size() << " points";
+            for (const Punkt& p : stueck) {
+                const double x = X(p, fall.a);
+                if (x >= fall.wildVon && x <= fall.wildBis) {
+                    tief = std::fmin(tief, Y(p, fall.a));
+                    hoch = std::fmax(hoch, Y(p, fall.a));
+                }
+            }
+        }
+        EXPECT_LE(punkte, std::size_t(4 * breiteMm / 0.05 + 100));
+        if (fall.wildVon < fall.wildBis) {
+            EXPECT_LT(tief, -0.9);
+            EXPECT_GT(hoch, 0.9);
+        }
+    }
 }

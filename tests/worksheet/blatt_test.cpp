@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -29,7 +31,7 @@ std::vector<ZeichenSchritt> Zeilen(const std::vector<std::string>& zeilen, bool 
 GebautesBlatt Bauen(const std::vector<std::string>& zeilen, const BlattEinstellungen& e = {},
                     const Feldtexte& f = {}, bool ableitung = false)
 {
-    return BlattBauen(Zeilen(zeilen, ableitung), f, e, blattToleranz);
+    return BlattBauen(Zeilen(zeilen, ableitung), f, e, {blattToleranz, blattToleranz});
 }
 
 std::vector<const Pfad*> Kurven(const Blatt& b)
@@ -41,7 +43,14 @@ std::vector<const Pfad*> Kurven(const Blatt& b)
     return kurven;
 }
 
-std::string Text(const Beschriftung& t) { return (t.minus ? "-" : "") + t.text; }
+// The text with a hyphen for the minus sign.
+std::string Text(const Beschriftung& t)
+{
+    std::string text = t.text;
+    if (text.starts_with("\u2212"))
+        text.replace(0, 3, "-");
+    return text;
+}
 
 // The label texts standing below the x axis (centred) or left of the y axis.
 std::vector<std::string> Zahlen(const Blatt& b, Waagrecht w)
@@ -248,14 +257,14 @@ TEST(Blatt, NamesBesideTheirCurves)
     std::set<std::string> namen;
     for (const Beschriftung& t : b.texte)
         if (t.waagrecht == Waagrecht::Links) {
-            namen.insert(t.text + (t.strich ? "'" : ""));
+            namen.insert(t.text);
             const Rechteck r = Textkasten(t, b.schriftPt);
             EXPECT_GE(r.links, b.ausschnitt.links);
             EXPECT_LE(r.rechts, b.ausschnitt.rechts);
             EXPECT_GE(r.unten, b.ausschnitt.unten);
             EXPECT_LE(r.oben, b.ausschnitt.oben);
         }
-    EXPECT_EQ(namen, (std::set<std::string>{"p", "p'", "g", "g'"}));
+    EXPECT_EQ(namen, (std::set<std::string>{"p", "p\u2032", "g", "g\u2032"}));
 }
 
 TEST(Blatt, ErrorsThatCount)
@@ -306,4 +315,106 @@ TEST(Blatt, CirclesMarkTheirPoints)
     EXPECT_DOUBLE_EQ(b.scheiben[0].radiusMm, 2.5);
     EXPECT_NE(b.scheiben[0].farbe, b.scheiben[1].farbe);
     EXPECT_TRUE(Kurven(b).empty());
+}
+
+TEST(Blatt, BlackAndWhiteMakesEveryColourGrey)
+{
+    BlattEinstellungen e;
+    e.schwarzweiss = true;
+    e.namen = true;
+    const Blatt b = Bauen({"Kreis 2 1 1/4 clred", "x^2", "x"}, e).blatt;
+    ASSERT_EQ(b.scheiben.size(), 1u);
+    const auto grau = [](Farbe f) { return f.r == f.g && f.g == f.b; };
+    EXPECT_TRUE(grau(b.scheiben[0].farbe));
+    for (const Pfad& p : b.pfade)
+        EXPECT_TRUE(grau(p.stift.farbe));
+    for (const Flaeche& f : b.flaechen)
+        EXPECT_TRUE(grau(f.farbe));
+    for (const Beschriftung& t : b.texte)
+        EXPECT_TRUE(grau(t.farbe)) << t.text;
+}
+
+TEST(Blatt, CrowdedNamesFindAPlaceOrAreReported)
+{
+    struct Fall {
+        const char* name;
+        std::vector<std::string> zeilen;
+        BlattEinstellungen e;
+        std::vector<std::string> ungesetzt;
+    };
+    BlattEinstellungen vier;
+    vier.namen = true;
+    vier.eigeneNamen = {"abc", "def", "ghi", "jkl"};
+    // A section of 1 cm by 1 cm has no room for a name of 15 letters.
+    BlattEinstellungen eng;
+    eng.namen = true;
+    eng.x = Spanne{0, 1};
+    eng.y = Spanne{0, 1};
+    eng.eigeneNamen = {"Gewinnfunktion1", "a"};
+    const Fall faelle[] = {
+        {"parallel lines a unit apart", {"x-3", "x-2", "x-1", "x"}, vier, {}},
+        {"no room at all", {"x", "0,5"}, eng, {"Gewinnfunktion1"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const GebautesBlatt g = Bauen(fall.zeilen, fall.e);
+        std::set<std::string> gesetzt;
+        for (const Beschriftung& t : g.blatt.texte)
+            if (t.waagrecht == Waagrecht::Links) {
+                gesetzt.insert(t.text);
+                const Rechteck r = Textkasten(t, g.blatt.schriftPt);
+                EXPECT_GE(r.links, g.blatt.ausschnitt.links);
+                EXPECT_LE(r.rechts, g.blatt.ausschnitt.rechts);
+            }
+        // Every name either in the picture or in a note.
+        for (std::size_t i = 0; i < fall.zeilen.size(); ++i) {
+            const std::string& name = fall.e.eigeneNamen[i];
+            const bool gemeldet = std::find(fall.ungesetzt.begin(), fall.ungesetzt.end(), name) !=
+                fall.ungesetzt.end();
+            EXPECT_EQ(gesetzt.count(name), gemeldet ? 0u : 1u) << name;
+        }
+        ASSERT_EQ(g.hinweise.size(), fall.ungesetzt.size());
+        for (std::size_t i = 0; i < g.hinweise.size(); ++i)
+            EXPECT_EQ(g.hinweise[i],
+                      "kein Platz für den Namen „" + fall.ungesetzt[i] +
+                          "“ im Ausschnitt; das Bild hat ihn nicht");
+    }
+}
+
+TEST(Blatt, PiTicksAreFractionsOfPi)
+{
+    struct Fall {
+        int teilung;
+        std::vector<std::pair<std::string, std::string>> erwartet; // text, TeX
+    };
+    const Fall faelle[] = {
+        {2,
+         {{"\u22122\u03C0", "-2\\pi"},
+          {"\u22123\u03C0/2", "-\\frac{3\\pi}{2}"},
+          {"\u2212\u03C0", "-\\pi"},
+          {"\u2212\u03C0/2", "-\\frac{\\pi}{2}"},
+          {"\u03C0/2", "\\frac{\\pi}{2}"},
+          {"\u03C0", "\\pi"},
+          {"3\u03C0/2", "\\frac{3\\pi}{2}"}}},
+        {3, {{"\u03C0/3", "\\frac{\\pi}{3}"}, {"2\u03C0/3", "\\frac{2\\pi}{3}"}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.teilung);
+        BlattEinstellungen e;
+        e.x = Spanne{-2 * std::numbers::pi, 2 * std::numbers::pi};
+        e.einheitXcm = 2;
+        e.piTeilung = fall.teilung;
+        const Blatt b = Bauen({"sin(x)"}, e).blatt;
+        for (const auto& [text, tex] : fall.erwartet) {
+            const auto t = std::find_if(b.texte.begin(), b.texte.end(),
+                                        [&](const Beschriftung& s) { return s.text == text; });
+            ASSERT_NE(t, b.texte.end()) << text;
+            EXPECT_EQ(t->texMathe, tex);
+            // Centred below its tick at the exact multiple of pi.
+            EXPECT_EQ(t->waagrecht, Waagrecht::Mitte);
+            const double x = (t->ort.x - b.ursprung.x) / b.mmJeEinheitX;
+            EXPECT_NEAR(x * fall.teilung / std::numbers::pi,
+                        std::round(x * fall.teilung / std::numbers::pi), 1e-12);
+        }
+    }
 }

@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <regex>
 #include <set>
 
 namespace {
@@ -251,9 +253,8 @@ TEST_F(Arbeitsblatt, ExitStatus)
          {"--x", "3:1", "x"},
          2,
          programm +
-             "ungültiger Ausschnitt „3:1“: erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4 "
-             "oder "
-             "-0,5:2,5\n"},
+             "ungültiger Ausschnitt „3:1“: erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4, "
+             "-0,5:2,5 oder -2*Pi:2*Pi\n"},
         {"a section beyond any paper",
          {"--einheit-cm", "50", "x"},
          2,
@@ -266,6 +267,35 @@ TEST_F(Arbeitsblatt, ExitStatus)
          programm +
              "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder "
              "--einheit-cm\n"},
+        {"a section narrower than 1 mm on paper",
+         {"--x", "1:1,000000000000001", "x"},
+         2,
+         programm +
+             "der Ausschnitt wäre schmaler als 1 mm; größer mit --x, --y oder --einheit-cm\n"},
+        {"a large number written as a term",
+         {"--x", "-1e9:1e9", "x"},
+         2,
+         programm +
+             "der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y oder "
+             "--einheit-cm\n"},
+        {"a term over the evaluator's limit",
+         {"x", "1" + std::string(1000, '+') + "1"},
+         2,
+         programm +
+             "die Zeile „1+++++++++++++++++++…“ hat einen zu langen Term: Term zu lang (mehr als "
+             "1000 Zeichen)\n"},
+        {"a line break in a name",
+         {"--namen=f,a\nb", "x"},
+         2,
+         programm +
+             "der 2. Name bei --namen enthält ein Steuerzeichen oder einen Zeilenumbruch; ein Name "
+             "ist eine Zeile Text\n"},
+        {"a name without room is reported, the picture written",
+         {"--x", "0:1", "--y", "0:1", "--namen=Gewinnfunktion1", "x"},
+         0,
+         programm +
+             "kein Platz für den Namen „Gewinnfunktion1“ im Ausschnitt; das Bild hat ihn "
+             "nicht\n"},
         {"a screen option",
          {"--pixel", "800x600", "x"},
          2,
@@ -281,5 +311,127 @@ TEST_F(Arbeitsblatt, ExitStatus)
         EXPECT_EQ(r.standardError, fall.fehler);
         // Written unless the call was wrong.
         EXPECT_EQ(fileBytes(folder / "bild.svg").empty(), fall.status == 2);
+    }
+}
+
+TEST_F(Arbeitsblatt, WildCurvesGiveSmallFilesThatCompile)
+{
+    // A band instead of millions of points: far below the 100 MB of a point
+    // for every swing.
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::size_t hoechstens;
+    };
+    for (const Fall& fall : {Fall{{"sin(10^5*x)"}, 1000000}, Fall{{"sin(x^10)"}, 1000000},
+                             Fall{{"--mx", "10^14", "sin(x)"}, 100000},
+                             Fall{{"--x", "100000000000000:100000000000001", "sin(x)"}, 100000}}) {
+        SCOPED_TRACE(testing::PrintToString(fall.argumente));
+        EXPECT_LE(Erzeugt(fall.argumente, "wild.svg").size(), fall.hoechstens);
+    }
+
+    // sin(1/x) at 4 cm per unit compiles within TeX's default memory.
+    Erzeugt({"--einheit-cm", "4", "--x", "-1:1", "sin(1/x)"}, "wild.tex");
+    writeBytes(folder / "blatt.tex",
+               "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
+               "\\input{wild.tex}\n\\end{document}\n");
+    ASSERT_EQ(
+        Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status, 0)
+        << fileBytes(folder / "blatt.log");
+}
+
+TEST_F(Arbeitsblatt, AnyNameInEveryFormat)
+{
+    // TeX's and XML's own characters, umlauts, pi, a subscript; each on a
+    // horizontal line of its own.
+    const std::vector<std::string> namen = {"Erlös", "c{d",  "o\"p",   "f^2",  "~",
+                                            "K_1",   "100%", "a&b<c>", "x#y$", "Größe",
+                                            "π",     "S₁",   "b\\s",   "ÄÖÜß", "|t|"};
+    std::string liste = "--namen=";
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        liste += (i ? "," : "") + namen[i];
+    // Half a centimetre a unit: the picture fits on the page of a document.
+    std::vector<std::string> argumente{"--y", "-8:8", "--einheit-cm", "0,5", liste};
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        argumente.push_back("(" + std::to_string(int(i) - 7) + ")");
+    // What pdftotext gives back, compared: no blanks, the subscript as a
+    // digit, and an umlaut that TeX sets as an accent over its letter
+    // composed again (the same character to Unicode).
+    const auto gelesen = [](std::string text) {
+        std::erase(text, ' ');
+        const std::pair<std::string, std::string> gleich[] = {
+            {"₁", "1"},       {"a\u0308", "ä"}, {"o\u0308", "ö"}, {"u\u0308", "ü"},
+            {"A\u0308", "Ä"}, {"O\u0308", "Ö"}, {"U\u0308", "Ü"}};
+        for (const auto& [von, zu] : gleich)
+            for (std::size_t at; (at = text.find(von)) != std::string::npos;)
+                text.replace(at, von.size(), zu);
+        return text;
+    };
+
+    Erzeugt(argumente, "namen.svg");
+    const Ergebnis xmllint = Befehl({"xmllint", "--noout", "namen.svg"});
+    EXPECT_EQ(xmllint.status, 0) << xmllint.fehlerausgabe;
+    const std::string svg = fileBytes(folder / "namen.svg");
+    EXPECT_NE(svg.find(">a&amp;b&lt;c&gt;</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">Erlös</text>"), std::string::npos);
+
+    Erzeugt(argumente, "namen.pdf");
+    const Ergebnis pdf = Befehl({"pdftotext", "namen.pdf", "-"});
+    ASSERT_EQ(pdf.status, 0);
+    for (const std::string& name : namen)
+        EXPECT_NE(pdf.ausgabe.find(name), std::string::npos) << "PDF: " << name;
+
+    Erzeugt(argumente, "namen.tex");
+    Erzeugt(argumente, "namen.png");
+    struct Dokument {
+        const char* name;
+        const char* pakete;
+    };
+    for (const Dokument& d :
+         {Dokument{"plain", "\\usepackage{tikz}\n"},
+          Dokument{"T1", "\\usepackage[T1]{fontenc}\n\\usepackage{tikz}\n"},
+          Dokument{"ngerman", "\\usepackage[ngerman]{babel}\n\\usepackage{tikz}\n"},
+          Dokument{"pgfplots, T1 and ngerman",
+                   "\\usepackage[T1]{fontenc}\n\\usepackage[ngerman]{babel}\n"
+                   "\\usepackage{pgfplots}\n\\pgfplotsset{compat=1.18}\n"}}) {
+        SCOPED_TRACE(d.name);
+        writeBytes(folder / "blatt.tex",
+                   std::string("\\documentclass{article}\n") + d.pakete +
+                       "\\begin{document}\n\\input{namen.tex}\n\\end{document}\n");
+        ASSERT_EQ(
+            Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status,
+            0)
+            << fileBytes(folder / "blatt.log");
+        const Ergebnis text = Befehl({"pdftotext", "blatt.pdf", "-"});
+        ASSERT_EQ(text.status, 0);
+        for (const std::string& name : namen)
+            EXPECT_NE(gelesen(text.ausgabe).find(gelesen(name)), std::string::npos)
+                << "TikZ: " << name << " in " << text.ausgabe;
+    }
+}
+
+TEST_F(Arbeitsblatt, PiAxisInSvgAndTikz)
+{
+    const std::vector<std::string> argumente{"--x", "-2*Pi:2*Pi", "--pi-teilung", "2", "sin(x)"};
+    const std::string svg = Erzeugt(argumente, "pi.svg");
+    const std::string rahmen = Elemente(svg, "rect").front();
+    // The section's left edge is -2 pi; a label centred under each tick.
+    const double links = std::stod(Attribut(rahmen, "x"));
+    for (const auto& [text, vielfaches] :
+         {std::pair{"−3π/2", -1.5}, {"−π", -1.0}, {"π/2", 0.5}, {"3π/2", 1.5}}) {
+        SCOPED_TRACE(text);
+        const std::regex muster("<text x=\"([-0-9.]+)\"[^>]*text-anchor=\"middle\"[^>]*>" +
+                                std::string(text) + "</text>");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(svg, m, muster));
+        EXPECT_NEAR(std::stod(m[1]), links + (vielfaches + 2) * std::numbers::pi * 10, 0.001);
+    }
+    const std::string tex = Erzeugt(argumente, "pi.tex");
+    for (const auto& [tex_text, vielfaches] :
+         {std::pair{"$-\\frac{3\\pi}{2}$", -1.5}, {"$-\\pi$", -1.0}, {"$\\frac{\\pi}{2}$", 0.5}}) {
+        SCOPED_TRACE(tex_text);
+        const std::size_t at = tex.find("{" + std::string(tex_text) + "}");
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t ort = tex.rfind(" at (", at);
+        EXPECT_NEAR(std::stod(tex.substr(ort + 5)), vielfaches * std::numbers::pi, 0.0001);
     }
 }
