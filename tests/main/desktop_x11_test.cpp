@@ -186,7 +186,11 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
     QTimer kastenDa;
     QObject::connect(&kastenDa, &QTimer::timeout, [&] {
         QWidget* kasten = QApplication::activeModalWidget();
-        if (!kasten || !zuSehen(*kasten))
+        // Shown and focused: the window manager raises the box with the
+        // main window when it focuses it, which on a busy machine came after
+        // the click and buried the graph again.
+        if (!kasten || !zuSehen(*kasten) || fokus() != xFenster(*kasten) ||
+            QApplication::activeWindow() != kasten)
             return;
         kastenDa.stop();
         fensterverwalterFertig();
