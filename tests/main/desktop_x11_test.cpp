@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,84 @@ bool daruber(const QWidget& oben, const QWidget& unten)
     std::free(baum);
     return stelleO > stelleU && stelleU >= 0;
 }
+
+// The order of the windows on the root, followed through a connection of its
+// own from its making on: a window raised only for a moment is seen too.
+class Stapel {
+public:
+    Stapel() : c_(xcb_connect(nullptr, nullptr))
+    {
+        wurzel_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t maske = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, wurzel_, XCB_CW_EVENT_MASK, &maske);
+        auto* baum = xcb_query_tree_reply(c_, xcb_query_tree(c_, wurzel_), nullptr);
+        if (baum) {
+            const xcb_window_t* kinder = xcb_query_tree_children(baum);
+            reihe_.assign(kinder, kinder + xcb_query_tree_children_length(baum));
+        }
+        std::free(baum);
+    }
+    ~Stapel() { xcb_disconnect(c_); }
+    Stapel(const Stapel&) = delete;
+    Stapel& operator=(const Stapel&) = delete;
+
+    // Whether `oben` has stood above `unten` at any time since the making.
+    bool warDaruber(xcb_window_t oben, xcb_window_t unten)
+    {
+        gesehen_ = gesehen_ || daruber(oben, unten);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            folgen(e);
+            std::free(e);
+            gesehen_ = gesehen_ || daruber(oben, unten);
+        }
+        return gesehen_;
+    }
+
+private:
+    void folgen(const xcb_generic_event_t* e)
+    {
+        switch (e->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* k = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            if (k->event != wurzel_)
+                return;
+            weg(k->window);
+            // Right above its sibling, or at the bottom.
+            const auto unter = std::find(reihe_.begin(), reihe_.end(), k->above_sibling);
+            reihe_.insert(unter == reihe_.end() ? reihe_.begin() : unter + 1, k->window);
+            return;
+        }
+        case XCB_CREATE_NOTIFY:
+            reihe_.push_back(reinterpret_cast<const xcb_create_notify_event_t*>(e)->window);
+            return;
+        case XCB_DESTROY_NOTIFY:
+            weg(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            return;
+        case XCB_REPARENT_NOTIFY: {
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+            weg(r->window);
+            if (r->parent == wurzel_)
+                reihe_.push_back(r->window);
+            return;
+        }
+        default: return;
+        }
+    }
+
+    void weg(xcb_window_t w) { std::erase(reihe_, w); }
+
+    bool daruber(xcb_window_t oben, xcb_window_t unten) const
+    {
+        const auto o = std::find(reihe_.begin(), reihe_.end(), oben);
+        const auto u = std::find(reihe_.begin(), reihe_.end(), unten);
+        return o != reihe_.end() && u != reihe_.end() && o > u;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t wurzel_ = 0;
+    std::vector<xcb_window_t> reihe_;
+    bool gesehen_ = false;
+};
 
 // Where Qt takes the inside of the window to be is where the X server has it:
 // a click at a place Qt computes lands there.
@@ -191,8 +271,14 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
             return;
         kastenDa.stop();
         fensterverwalterFertig();
+        // Qt answers a click on a blocked window by activating the box, and
+        // the window manager raises the box with the main window: the graph
+        // may stand in front only for a moment.
+        Stapel stapel;
         xdotool({"mousemove", "900", "700", "click", "1"});
-        geklickt = QTest::qWaitFor([&] { return daruber(*form2, *form1); }, Geduld);
+        geklickt = QTest::qWaitFor(
+            [&] { return stapel.warDaruber(rahmen(xFenster(*form2)), rahmen(xFenster(*form1))); },
+            Geduld);
         kasten->close();
     });
     kastenDa.start(10);

@@ -51,10 +51,18 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
         QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }, Geduld))
         << "frame " << rahmenBeimServer(*form1).width() << " x "
         << rahmenBeimServer(*form1).height();
-    const QMargins rahmen = form1->windowHandle()->frameMargins();
-    EXPECT_GT(rahmen.top(), 0) << "a title bar";
-    EXPECT_EQ(form1->size(), Entworfen.shrunkBy(rahmen)) << "the inside is what remains";
-    EXPECT_EQ(form1->frameGeometry(), QRect(QPoint(318, 163), Entworfen));
+    // Qt hears of the frame after the server has it.
+    QMargins rahmen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            rahmen = form1->windowHandle()->frameMargins();
+            return rahmen.top() > 0 && form1->size() == Entworfen.shrunkBy(rahmen) &&
+                form1->frameGeometry() == QRect(QPoint(318, 163), Entworfen);
+        },
+        Geduld))
+        << "a title bar " << rahmen.top() << ", the inside what remains: " << form1->width()
+        << " x " << form1->height() << " at " << form1->frameGeometry().x() << ", "
+        << form1->frameGeometry().y();
     EXPECT_EQ(rahmenBeimServer(*form1).topLeft(), QPoint(318, 163));
 
     // Hidden for a drawing and shown again, it keeps its size.

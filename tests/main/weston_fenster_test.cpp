@@ -71,7 +71,7 @@ std::string innenText(const QWidget& w)
 // take seconds to map a window on a busy machine.
 bool wartenBis(const QWidget& w, QPoint rahmen)
 {
-    return QTest::qWaitFor([&] { return gezeigtBei(w, rahmen); }, 10000);
+    return QTest::qWaitFor([&] { return gezeigtBei(w, rahmen); }, Geduld);
 }
 
 class WestonFenster : public Fenster {

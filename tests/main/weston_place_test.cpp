@@ -5,18 +5,17 @@
 // tells the X server only later.
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/WarteBis.h"
 #include "tests/support/Weston.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -104,11 +103,7 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     std::optional<xcb_window_t> eingabe;
-    const auto grenze = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!eingabe && std::chrono::steady_clock::now() < grenze) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        eingabe = sichtbaresFenster(c, wurzel, "Eingabe");
-    }
+    warteBis([&] { return (eingabe = sichtbaresFenster(c, wurzel, "Eingabe")).has_value(); });
     ASSERT_TRUE(eingabe) << "the main window is an X window on Xwayland";
     // The frame's top left corner at (318, 163): the inside just right of
     // its border and below its title bar. Until weston has told the X server
@@ -117,12 +112,8 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
     const auto amPlatz = [](Punkt p) {
         return p.x >= 318 && p.x < 318 + 20 && p.y >= 163 && p.y < 163 + 40;
     };
-    Punkt ort = innen(c, *eingabe);
-    const auto platzGrenze = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!amPlatz(ort) && std::chrono::steady_clock::now() < platzGrenze) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ort = innen(c, *eingabe);
-    }
+    Punkt ort{};
+    warteBis([&] { return amPlatz(ort = innen(c, *eingabe)); });
     xcb_disconnect(c);
     beende(pid);
     EXPECT_TRUE(amPlatz(ort)) << "inside at " << ort.x << ", " << ort.y;

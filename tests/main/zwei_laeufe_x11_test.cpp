@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -146,9 +145,9 @@ TEST_F(ZweiLaeufe, LaterStartsWhileTheFirstIsStoppedSaySoAndEnd)
     erster = starten();
     ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
     ASSERT_EQ(::kill(erster, SIGSTOP), 0);
-    // Until now the tenth start blocked in connect(), the ones before ended silently.
+    // Until now the tenth start blocked in connect(), the ones before ended
+    // silently; a start that blocks shows no box within the wait's limit.
     for (int start = 1; start <= 10; ++start) {
-        const auto anfang = std::chrono::steady_clock::now();
         zweiter = starten();
         std::string box;
         ASSERT_TRUE(warteBis([&] {
@@ -157,8 +156,6 @@ TEST_F(ZweiLaeufe, LaterStartsWhileTheFirstIsStoppedSaySoAndEnd)
             return !box.empty();
         })) << "start "
             << start << " shows no message box";
-        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10))
-            << "start " << start;
         EXPECT_EQ(xdotool({"getwindowname", box}), "Schaubild\n") << "start " << start;
         xdotool({"windowactivate", "--sync", box});
         xdotool({"key", "Return"});

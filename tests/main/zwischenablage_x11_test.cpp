@@ -32,17 +32,20 @@ TEST_F(Fenster, MarkedSectionIsPastedByAnotherProgram)
     form1->CBAbleitung->setChecked(true);
     form1->CBAbleitung->blockSignals(false);
     form1->SchaubildinZwischenablagefrWordetc1->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get(), 20000));
-    ASSERT_EQ(form2->mapToGlobal(QPoint(0, 0)), QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get(), Geduld));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form2->mapToGlobal(QPoint(0, 0)) == QPoint(0, 0); }, Geduld));
 
     // Corner 1 grabbed at its degree sign and moved right and down; corner 2
     // grabbed in its middle and moved left and up.
+    // The mouse's events reach the program after xdotool has ended.
     ziehen({56 + 5, 80 + 12}, {156 + 5, 130 + 12});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form2->Button1->pos() == QPoint(156, 130); }, Geduld));
     ziehen({640 + 37, 480 + 12}, {600 + 37, 420 + 12});
-    EXPECT_EQ(form2->Button1->pos(), QPoint(156, 130));
-    EXPECT_EQ(form2->Button2->pos(), QPoint(600, 420));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form2->Button2->pos() == QPoint(600, 420); }, Geduld));
     xdotool({"mousemove", "60", "13", "click", "1"});
-    ASSERT_EQ(meldungen.size(), 2u) << "the copy was not made";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meldungen.size() == 2; }, Geduld))
+        << "the copy was not made";
 
     const QImage erwartet = form2->Image1->Picture.copy(156, 130, 675 - 156, 445 - 130);
     const QByteArray png =

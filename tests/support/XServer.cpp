@@ -29,6 +29,34 @@ constexpr auto Geduld = std::chrono::seconds(30);
 
 // Where the search for a free display starts: high, away from the numbers
 // people pick by hand, and spread by PID so parallel tests rarely meet.
+// A screen of 1280 x 1024 without a graphics card.
+constexpr const char* XorgKonfiguration = R"(Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+    Modeline "1280x1024" 108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1280x1024"
+    EndSubSection
+EndSection
+)";
+
 int ersteDisplayNummer() { return 200 + static_cast<int>(::getpid() % 500); }
 
 std::vector<std::string> umgebungMit(const std::vector<std::string>& zusaetze)
@@ -114,7 +142,7 @@ bool fensterManagerAntwortet(const std::string& display)
 
 } // namespace
 
-XServer::XServer()
+XServer::XServer(Art art)
 {
     std::string muster = (std::filesystem::temp_directory_path() / "schaubild-x-XXXXXX").string();
     if (!::mkdtemp(muster.data()))
@@ -122,7 +150,7 @@ XServer::XServer()
                                  std::string(std::strerror(errno)));
     folder_ = muster;
     try {
-        startServer();
+        startServer(art);
         startWindowManager();
     } catch (...) {
         stop();
@@ -132,26 +160,46 @@ XServer::XServer()
 
 XServer::~XServer() { stop(); }
 
-void XServer::startServer()
+// The server's command line: it writes its number to `fd` once it accepts
+// connections, and exits at once when the number is taken. It listens on the
+// abstract socket only: a server starting on the same number at the same
+// moment would unlink a socket file and cut the other off, while an abstract
+// name cannot be taken twice. No reset when the last client leaves: the
+// checks below come and go while the window manager connects.
+std::vector<std::string> XServer::serverCommand(Art art, const std::string& display, int fd) const
+{
+    const std::vector<std::string> gemeinsam = {
+        "-nolisten", "tcp", "-nolisten", "unix", "-noreset", "-displayfd", std::to_string(fd)};
+    std::vector<std::string> befehl;
+    if (art == Art::Xvfb) {
+        befehl = {"Xvfb", display, "-screen", "0", "1024x768x24"};
+    } else {
+        // Its own configuration only, none of the machine's; no input
+        // devices; the console's terminal left alone.
+        std::ofstream(folder_ / "xorg.conf") << XorgKonfiguration;
+        std::filesystem::create_directories(folder_ / "xorg.conf.d");
+        befehl = {"Xorg",       display,
+                  "-config",    (folder_ / "xorg.conf").string(),
+                  "-configdir", (folder_ / "xorg.conf.d").string(),
+                  "-logfile",   (folder_ / "xorg.log").string(),
+                  "-sharevts",  "-novtswitch"};
+    }
+    befehl.insert(befehl.end(), gemeinsam.begin(), gemeinsam.end());
+    return befehl;
+}
+
+void XServer::startServer(Art art)
 {
     const int erste = ersteDisplayNummer();
     for (int nummer = erste; nummer < erste + 100; ++nummer) {
-        // The server writes its number to the pipe once it accepts
-        // connections, and exits at once when the number is taken. It
-        // listens on the abstract socket only: a server starting on the same
-        // number at the same moment would unlink a socket file and cut the
-        // other off, while an abstract name cannot be taken twice. No reset
-        // when the last client leaves: the checks below come and go while
-        // the window manager connects.
         int rohr[2];
         if (::pipe2(rohr, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe for the X server");
         const int als = rohr[1] == 3 ? 4 : 3;
         std::string d = ":";
         d += std::to_string(nummer);
-        server_ = starte({"Xvfb", d, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-nolisten",
-                          "unix", "-noreset", "-displayfd", std::to_string(als)},
-                         umgebungMit({}), folder_ / "xvfb.log", rohr[1], als);
+        server_ = starte(serverCommand(art, d, als), umgebungMit({}), folder_ / "server.log",
+                         rohr[1], als);
         ::close(rohr[1]);
         std::string gelesen;
         pollfd warten{rohr[0], POLLIN, 0};
@@ -175,7 +223,8 @@ void XServer::startServer()
         beende(server_);
         server_ = -1;
     }
-    throw std::runtime_error("no free display for Xvfb:\n" + logText(folder_ / "xvfb.log"));
+    throw std::runtime_error("no free display for the X server:\n" +
+                             logText(folder_ / "server.log") + logText(folder_ / "xorg.log"));
 }
 
 void XServer::startWindowManager()

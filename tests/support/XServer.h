@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A private X server with a window manager, for tests that need real X: Xvfb on
-// a display number it finds free itself, and openbox on it. Both run from a
-// folder of their own; the destructor stops them by PID and removes the folder.
+// A private X server with a window manager, for tests that need real X: Xvfb
+// or a real Xorg server with the dummy video driver, on a display number it
+// finds free itself, and openbox on it. Both run from a folder of their own;
+// the destructor stops them by PID and removes the folder.
 
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 class XServer {
 public:
+    // Xvfb has a screen of 1024 x 768, Xorg one of 1280 x 1024; both 24 bits
+    // deep, without compositor. Xorg runs as root only.
+    enum class Art { Xvfb, XorgDummy };
+
     // Starts both and waits until the server answers and the window manager
     // handles requests. Throws std::runtime_error when either fails.
-    XServer();
+    explicit XServer(Art art = Art::Xvfb);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -24,7 +30,8 @@ public:
     pid_t windowManagerPid() const { return windowManager_; }
 
 private:
-    void startServer();
+    void startServer(Art art);
+    std::vector<std::string> serverCommand(Art art, const std::string& display, int fd) const;
     void startWindowManager();
     void stop();
 

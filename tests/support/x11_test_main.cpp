@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+<<<<<<< HEAD
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests under real X: a private Xvfb with openbox, and a QApplication
 // on it with the decimal comma.
+=======
+// Widget tests under real X: a private Xvfb with openbox, or a private Xorg
+// with the dummy driver where SCHAUBILD_X_SERVER is "xorg-dummy", and a
+// QApplication on it with the decimal comma.
+>>>>>>> desktop
 #include "platform/DecimalSeparator.h"
 #include "tests/support/XServer.h"
 
@@ -11,13 +18,16 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<XServer> x;
     try {
-        x = std::make_unique<XServer>();
+        const char* art = std::getenv("SCHAUBILD_X_SERVER");
+        x = std::make_unique<XServer>(
+            art && std::string(art) == "xorg-dummy" ? XServer::Art::XorgDummy : XServer::Art::Xvfb);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The private X server: a display that answers, a window manager on it, two
-// servers side by side, and nothing left behind.
+// The private X server, Xvfb and Xorg with the dummy driver: a display that
+// answers, a window manager on it, two servers side by side, and nothing left
+// behind.
 #include "tests/support/XServer.h"
 
 #include <xcb/xcb.h>
@@ -44,14 +45,27 @@ bool prozessDa(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 } // namespace
 
-TEST(XServer, AnswersWithScreenAndWindowManager)
+struct Fall {
+    XServer::Art art;
+    int breite;
+    int hoehe;
+};
+
+class JedeArt : public testing::TestWithParam<Fall> { };
+
+INSTANTIATE_TEST_SUITE_P(XServer, JedeArt,
+                         testing::Values(Fall{XServer::Art::Xvfb, 1024, 768},
+                                         Fall{XServer::Art::XorgDummy, 1280, 1024}));
+
+TEST_P(JedeArt, AnswersWithScreenAndWindowManager)
 {
-    XServer x;
+    XServer x(GetParam().art);
     ASSERT_EQ(x.display().substr(0, 1), ":");
     Verbindung v(x.display());
     ASSERT_EQ(xcb_connection_has_error(v.c), 0);
-    EXPECT_EQ(v.bildschirm()->width_in_pixels, 1024);
-    EXPECT_EQ(v.bildschirm()->height_in_pixels, 768);
+    EXPECT_EQ(v.bildschirm()->width_in_pixels, GetParam().breite);
+    EXPECT_EQ(v.bildschirm()->height_in_pixels, GetParam().hoehe);
+    EXPECT_EQ(v.bildschirm()->root_depth, 24);
     EXPECT_NE(fensterManager(v), 0u);
 }
 
@@ -63,14 +77,14 @@ TEST(XServer, TwoAtOnceOnDifferentDisplays)
     EXPECT_NE(a.folder(), b.folder());
 }
 
-TEST(XServer, StopsBothAndLeavesNothingBehind)
+TEST_P(JedeArt, StopsBothAndLeavesNothingBehind)
 {
     std::filesystem::path ordner;
     std::string display;
     pid_t server = -1;
     pid_t fensterManager = -1;
     {
-        XServer x;
+        XServer x(GetParam().art);
         ordner = x.folder();
         display = x.display();
         server = x.serverPid();
