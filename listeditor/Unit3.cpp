@@ -79,6 +79,9 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     NurCp1252(Memo1);
+    // A paste or a drop takes at most what "Einlesen" takes.
+    static_cast<PlainTextMemo*>(Memo1)->setEinfuegeGrenze(
+        {MaxEinleseBytes, PasstInMemo, EinfuegenZuGrossText()});
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
