@@ -214,7 +214,8 @@ TEST_F(Sicherungen, CopiesFromAClockSetAheadGoFirstAndTheRealOnesStay)
     // counts as old.
     const std::pair<std::string, const char*> uebrige[] = {
         {"Liste 2026-12-18 09-00-00.txt", "tomorrow"},
-        {"Liste 2026-13-17 08-00-00.txt", "month 13"},
+        {"Liste 2025-13-17 08-00-00.txt", "month 13"},
+        {"Liste 2026-12-00 08-00-00.txt", "day 0"},
         {"Liste 2026-12-17 25-00-00.txt", "hour 25"},
     };
     for (const auto& [name, was] : uebrige)
