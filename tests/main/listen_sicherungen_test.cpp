@@ -220,7 +220,13 @@ TEST_F(Sicherungen, CopiesFromAClockSetAheadGoFirstAndTheRealOnesStay)
     };
     for (const auto& [name, was] : uebrige)
         std::ofstream(ordner() + "/" + name) << "u\r\n";
-    for (int i = 3; i < 23; ++i) {
+    ASSERT_EQ(s.Behalten({"echt3"}, zeit(8, 0, 3)), std::nullopt);
+    alle = namen();
+    for (const auto& [name, was] : uebrige) {
+        const bool da = std::find(alle.begin(), alle.end(), name) != alle.end();
+        EXPECT_EQ(da, name == uebrige[0].first) << was << ": the times no clock shows went first";
+    }
+    for (int i = 4; i < 23; ++i) {
         ASSERT_EQ(s.Behalten({"echt" + std::to_string(i)}, zeit(8, i / 60, i % 60)), std::nullopt);
     }
     alle = namen();
