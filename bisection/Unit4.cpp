@@ -5,6 +5,7 @@
 #include "bisection/Erlaeuterung.h"
 #include "bisection/Lupe.h"
 #include "bisection/Schritte.h"
+#include "contracts/EinleseGrenzen.h"
 #include "placement/PlaceWindow.h"
 #include "placement/WindowManager.h"
 #include "platform/Controls.h"
@@ -89,7 +90,10 @@ void TForm4::FelderAnlegen()
     BNeu = makeButton(flaeche, "Verbessere Intervall", 416, 32, 129, 25);
     Button1 = makeButton(flaeche, "Neuer Versuch", 416, 64, 89, 20);
     BLupe = makeButton(flaeche, "Lupe", 360, 80, 49, 20);
-    Memo1 = new PlainTextMemo(flaeche);
+    auto* memo = new PlainTextMemo(flaeche);
+    // A paste or a drop takes at most what "Einlesen" of the list editor takes.
+    memo->setEinfuegeGrenze({MaxEinleseBytes, PasstInMemo, EinfuegenZuGrossText()});
+    Memo1 = memo;
     Memo1->setFont(courierNewFont(13));
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setGeometry(0, TabelleOben, Breite, Hoehe - TabelleOben);

@@ -21,3 +21,8 @@ std::string GrenzenText()
     return hoechstens + std::to_string(MaxEinleseBytes / 1024) + " KiB, eine Zeile " + hoechstens +
         std::to_string(MaxEinleseZeile / 1024) + " KiB";
 }
+
+std::string EinfuegenZuGrossText()
+{
+    return "Der eingef\xFCgte Text ist zu gro\xDF (" + GrenzenText() + ").";
+}

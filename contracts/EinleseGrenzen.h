@@ -20,3 +20,6 @@ bool PasstInMemo(const std::string& Bytes);
 // The limits for messages, Windows-1252: "höchstens 768 KiB, eine Zeile
 // höchstens 32 KiB".
 std::string GrenzenText();
+
+// Why a pasted or dropped text beyond the limits goes not into a memo.
+std::string EinfuegenZuGrossText();

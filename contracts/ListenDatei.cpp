@@ -97,6 +97,9 @@ FileContent ListenSpeicher::lesen(Datei& Ort)
         if (inhalt.status == FileStatus::TooLarge ||
             (inhalt.status == FileStatus::Ok && !PasstInMemo(inhalt.bytes)))
             warum = " ist zu gro\xDF f\xFCr eine Liste (" + GrenzenText() + ")";
+        // A FIFO would block the reading, a device such as /dev/zero never end.
+        if (inhalt.status == FileStatus::NotRegular)
+            warum = " ist keine gew\xF6hnliche Datei";
     }
     Ort.Gesperrt = !warum.empty() || inhalt.status == FileStatus::Unreadable;
     if (warum.empty())

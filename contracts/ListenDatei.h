@@ -8,7 +8,8 @@
 // under /usr belongs to the package manager, also for root: its list lives in
 // the user's folder only. A list that cannot be read is empty; a list that
 // cannot be written anywhere is reported, and the files keep what they had. A
-// file left alone for what it is (too large, another user's link) is told of.
+// file left alone for what it is (too large, no regular file, another user's
+// link) is told of.
 
 #include "contracts/Funktionsliste.h"
 #include "contracts/SchreibFehler.h"
@@ -42,8 +43,9 @@ public:
     // The list of whichever of the two files was written last (by their
     // modification times; the file beside the program on a tie). A file that
     // cannot be read is skipped and never replaced in this run; so is one
-    // too large for the list editor and another user's link in a folder all
-    // may write (see Hinweis). Empty when nothing is read.
+    // too large for the list editor, one that is no regular file (a FIFO, a
+    // device) and another user's link in a folder all may write (see
+    // Hinweis). Empty when nothing is read.
     Liste Laden();
 
     // Why Laden skipped a file, for the user; empty when it did not.

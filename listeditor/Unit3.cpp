@@ -86,6 +86,9 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     // No label: the window's caption begins with it.
     nameControl(Memo1, "Liste");
     NurCp1252(Memo1);
+    // A paste or a drop takes at most what "Einlesen" takes.
+    static_cast<PlainTextMemo*>(Memo1)->setEinfuegeGrenze(
+        {MaxEinleseBytes, PasstInMemo, EinfuegenZuGrossText()});
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);

@@ -70,10 +70,15 @@ bool LaufSperre::Versuchen(const std::vector<std::string>& Namen,
     for (const std::string& name : Namen) {
         bool besetzt = false;
         const int sperre = tryLockFile(name + ".lock", besetzt);
-        if (sperre >= 0)
+        const int warum = errno;
+        if (sperre >= 0) {
             sperren_.push_back(sperre);
-        // Without a runtime folder to lock in, the run goes on unguarded.
-        if (!besetzt)
+            continue;
+        }
+        // Without a folder to lock in, the run goes on unguarded; a lock file
+        // that is there but cannot be opened, as a symbolic link in its place,
+        // never lets a run go on unguarded.
+        if (!besetzt && warum == ENOENT)
             continue;
         Freigeben();
         const auto bleibt = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -123,11 +128,23 @@ bool eigenerOrdner(const std::string& Ordner)
         SperrName(Ordner, "").size() + std::strlen(".sock") < sizeof(sockaddr_un::sun_path);
 }
 
+// No lock of the list files is a symbolic link in the folder: one that a
+// program of the user's put there would keep every run from the lock.
+bool ohneVerknuepfung(const std::string& Ordner, const std::vector<std::string>& Listendateien)
+{
+    return std::none_of(Listendateien.begin(), Listendateien.end(), [&](const std::string& Datei) {
+        struct stat info { };
+        return ::lstat((SperrName(Ordner, Datei) + ".lock").c_str(), &info) == 0 &&
+            S_ISLNK(info.st_mode);
+    });
+}
+
 } // namespace
 
-std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner)
+std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner,
+                        const std::vector<std::string>& Listendateien)
 {
-    if (eigenerOrdner(Laufzeitordner))
+    if (eigenerOrdner(Laufzeitordner) && ohneVerknuepfung(Laufzeitordner, Listendateien))
         return Laufzeitordner;
     if (Cacheordner.empty())
         return {};

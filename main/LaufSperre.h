@@ -6,8 +6,9 @@
 // finds a file locked knocks at the run that holds it, which shows its main
 // window, and ends. The locks and the sockets lie in the user's runtime
 // folder, named after a hash of each file's canonical path; the kernel
-// releases a lock when its run ends, also by a crash. Where the runtime
-// folder cannot hold a lock, a run goes on without it.
+// releases a lock when its run ends, also by a crash. Where no folder can
+// hold a lock, a run goes on without it; a lock file that is there but
+// cannot be opened (a symbolic link in its place) is taken as another run's.
 
 #include <chrono>
 #include <string>
@@ -17,10 +18,13 @@
 std::string SperrName(const std::string& Laufzeitordner, const std::string& Listendatei);
 
 // The folder for the locks and sockets: the runtime folder where it is the
-// user's own, closed to others and short enough for a socket's path;
-// otherwise "schaubild" in the cache folder, made the user's own and closed.
-// "" when neither will do.
-std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner);
+// user's own, closed to others, short enough for a socket's path and holds
+// no symbolic link in place of a list file's lock; otherwise "schaubild" in
+// the cache folder, made the user's own and closed. Every start of the same
+// list files chooses alike, so a later one finds the first. "" when neither
+// will do.
+std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner,
+                        const std::vector<std::string>& Listendateien);
 
 class LaufSperre {
 public:

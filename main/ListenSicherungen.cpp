@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <tuple>
@@ -23,11 +24,43 @@ constexpr char Endung[] = ".txt";
 constexpr std::size_t ZeitLaenge = 19;
 constexpr int HoechsteNummer = 99;
 
+// Names made at a local time up to this much ahead of the keeping's count as
+// of the past: a change of time zone or of summer time shifts local times by
+// hours.
+constexpr int NachsichtStunden = 26;
+
 bool nurZiffern(const std::string& Text, std::size_t Anfang, std::size_t Laenge)
 {
     return std::all_of(Text.begin() + std::ptrdiff_t(Anfang),
                        Text.begin() + std::ptrdiff_t(Anfang + Laenge),
                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int zahl(const std::string& Name, std::size_t Anfang, std::size_t Laenge)
+{
+    return std::stoi(Name.substr(Anfang, Laenge));
+}
+
+// The name of a kept list tells a time that a clock can show.
+bool echteZeit(const std::string& Name)
+{
+    const std::size_t t = sizeof Vorsilbe - 1;
+    const int monat = zahl(Name, t + 5, 2);
+    const int tag = zahl(Name, t + 8, 2);
+    return monat >= 1 && monat <= 12 && tag >= 1 && tag <= 31 && zahl(Name, t + 11, 2) <= 23 &&
+        zahl(Name, t + 14, 2) <= 59 && zahl(Name, t + 17, 2) <= 60;
+}
+
+// The latest name of a kept list that tells a time of the past: that of
+// Ortszeit plus the leeway, with the highest number.
+std::string spaetesterName(const std::tm& Ortszeit)
+{
+    std::tm spaeter = Ortszeit;
+    spaeter.tm_hour += NachsichtStunden;
+    // Normalises the fields without a time zone's say.
+    const std::time_t sekunden = ::timegm(&spaeter);
+    ::gmtime_r(&sekunden, &spaeter);
+    return SicherungsName(spaeter, HoechsteNummer);
 }
 
 } // namespace
@@ -77,7 +110,8 @@ std::optional<SchreibFehler> ListenSicherungen::Behalten(const Liste& Zeilen,
         return SchreibFehlerAus(ordner_,
                                 fehler == std::errc::file_exists ? ENOTDIR : fehler.value());
     const std::string bytes = ListenBytes(Zeilen);
-    const std::vector<Sicherung> vorhandene = Vorhandene();
+    const std::string spaetestens = spaetesterName(Ortszeit);
+    const std::vector<Sicherung> vorhandene = Vorhandene(spaetestens);
     if (!vorhandene.empty() && readFile(ordner_ + "/" + vorhandene.back().Name).bytes == bytes)
         return std::nullopt;
     for (int nummer = 1; nummer <= HoechsteNummer; ++nummer) {
@@ -86,13 +120,14 @@ std::optional<SchreibFehler> ListenSicherungen::Behalten(const Liste& Zeilen,
             continue;
         if (!writeFileAtomically(ordner_ + "/" + name, bytes))
             return SchreibFehlerAus(ordner_, errno);
-        Aufraeumen(name);
+        Aufraeumen(name, spaetestens);
         return std::nullopt;
     }
     return SchreibFehler{textFileAsCp1252(ordner_), "alle Namen dieser Sekunde sind vergeben"};
 }
 
-std::vector<ListenSicherungen::Sicherung> ListenSicherungen::Vorhandene() const
+std::vector<ListenSicherungen::Sicherung>
+ListenSicherungen::Vorhandene(const std::string& Spaetestens) const
 {
     std::error_code fehler;
     std::vector<Sicherung> alle;
@@ -102,18 +137,23 @@ std::vector<ListenSicherungen::Sicherung> ListenSicherungen::Vorhandene() const
             continue;
         const auto geschrieben = eintrag.last_write_time(fehler);
         if (!fehler)
-            alle.push_back({geschrieben, name});
+            alle.push_back({echteZeit(name) && name <= Spaetestens, geschrieben, name});
     }
+    // The names sort by their times; the others come first, by their writing.
     std::sort(alle.begin(), alle.end(), [](const Sicherung& a, const Sicherung& b) {
+        if (a.ZeitImNamen != b.ZeitImNamen)
+            return b.ZeitImNamen;
+        if (a.ZeitImNamen)
+            return a.Name < b.Name;
         return std::tie(a.Geschrieben, a.Name) < std::tie(b.Geschrieben, b.Name);
     });
     return alle;
 }
 
-void ListenSicherungen::Aufraeumen(const std::string& Neu)
+void ListenSicherungen::Aufraeumen(const std::string& Neu, const std::string& Spaetestens)
 {
     // The list just kept stays, whatever times the others carry.
-    std::vector<Sicherung> andere = Vorhandene();
+    std::vector<Sicherung> andere = Vorhandene(Spaetestens);
     std::erase_if(andere, [&](const Sicherung& s) { return s.Name == Neu; });
     std::error_code fehler;
     for (std::size_t i = 0; i + Hoechstens < andere.size() + 1; ++i)

@@ -3,9 +3,11 @@
 // Lists that a command replaced, kept in a folder of the user's own as text
 // files that "Einlesen" of the list editor reads back: one list line per
 // line, CR LF, Windows-1252, named after the local time of keeping, for
-// example "Liste 2026-12-17 08-15-00.txt". The newest 20 by the time each
-// was written stay (a clock set back or names made by hand would mislead the
-// names' order).
+// example "Liste 2026-12-17 08-15-00.txt". The newest 20 by the time in their
+// names stay. A name whose time is no time or lies in the future (a clock set
+// too far forward, then corrected) counts as older than every other, and
+// among those the one written longest ago goes first: the copies the user
+// made last stay, whatever the clock said before.
 
 #include "contracts/Liste.h"
 #include "contracts/SchreibFehler.h"
@@ -38,12 +40,14 @@ public:
 
 private:
     struct Sicherung {
+        bool ZeitImNamen; // a time of the past (or of now) in the name
         std::filesystem::file_time_type Geschrieben;
         std::string Name;
     };
-    // The kept lists of the folder, the oldest first.
-    std::vector<Sicherung> Vorhandene() const;
-    void Aufraeumen(const std::string& Neu);
+    // The kept lists of the folder, the oldest first; a name later than
+    // Spaetestens tells no time of the past.
+    std::vector<Sicherung> Vorhandene(const std::string& Spaetestens) const;
+    void Aufraeumen(const std::string& Neu, const std::string& Spaetestens);
 
     std::string ordner_;
 };

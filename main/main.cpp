@@ -61,10 +61,12 @@ int main(int argc, char** argv)
             .toStdString(),
     };
     // One run per list file: a second start shows the first run and ends.
-    const LaufSperre Sperre(
-        SperrOrdner(ordner(QStandardPaths::RuntimeLocation),
-                    ordner(QStandardPaths::GenericCacheLocation)),
-        {ListenDatei(Orte.Programmdatei), BenutzerListenDatei(Orte.Konfigurationsordner)});
+    const std::vector<std::string> Listendateien{ListenDatei(Orte.Programmdatei),
+                                                 BenutzerListenDatei(Orte.Konfigurationsordner)};
+    const LaufSperre Sperre(SperrOrdner(ordner(QStandardPaths::RuntimeLocation),
+                                        ordner(QStandardPaths::GenericCacheLocation),
+                                        Listendateien),
+                            Listendateien);
     if (Sperre.Ergebnis() == LaufSperre::Start::Angeklopft)
         return 0;
     if (Sperre.Ergebnis() == LaufSperre::Start::Unerreichbar) {

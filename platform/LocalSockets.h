@@ -9,8 +9,8 @@
 
 // An exclusive lock on the file (created when missing), taken without
 // waiting: the open descriptor, or -1 with heldByOther telling whether
-// another process holds it (otherwise the file could not be opened). A
-// symlink at the path is not followed.
+// another process holds it (otherwise the file could not be opened, and errno
+// tells why). A symlink at the path is not followed (ELOOP).
 int tryLockFile(const std::string& path, bool& heldByOther);
 
 // A listening socket at the path, non-blocking; a socket file left there by

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <poll.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -218,6 +219,62 @@ TEST_F(Sperren, TheLockFileIsNotOpenedThroughASymlink)
     std::string inhalt;
     in >> inhalt;
     EXPECT_EQ(inhalt, "thesis");
+
+    // Never a run without a lock: the link counts as another run's lock.
+    const LaufSperre sperre(laufzeit(), {datei("a.ini")});
+    EXPECT_EQ(sperre.Ergebnis(), Start::Unerreichbar);
+    EXPECT_TRUE(sperre.Tueren().empty());
+    EXPECT_EQ(fs::read_symlink(name + ".lock"), ziel);
+}
+
+// A second start right after the first, which does not listen yet: the knock
+// is tried again until the first answers, within the patience.
+TEST_F(Sperren, ALaterStartWaitsForAFirstThatListensOnlyLater)
+{
+    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    bool besetzt = false;
+    const int sperre = tryLockFile(name + ".lock", besetzt);
+    ASSERT_GE(sperre, 0);
+    // Each try of the later start opens and closes the lock file.
+    const int beobachter = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(beobachter, (name + ".lock").c_str(), IN_CLOSE_WRITE), 0);
+
+    std::atomic<bool> fertig{false};
+    Start ergebnis = Start::Erster;
+    std::thread spaeter([&] {
+        ergebnis = LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis();
+        fertig = true;
+    });
+    // The first listens once the later start found nobody at least once.
+    int versuche = 0;
+    warteBis(
+        [&] {
+            pollfd fd{beobachter, POLLIN, 0};
+            if (::poll(&fd, 1, 0) > 0) {
+                char puffer[4096];
+                const ssize_t n = ::read(beobachter, puffer, sizeof puffer);
+                for (ssize_t i = 0; i < n;
+                     i += ssize_t(sizeof(inotify_event) +
+                                  reinterpret_cast<inotify_event*>(puffer + i)->len))
+                    ++versuche;
+            }
+            return versuche >= 2 || fertig;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(1));
+    const int tuer = listenAt(name + ".sock");
+    ASSERT_GE(tuer, 0);
+    warteBis(
+        [&] {
+            answerKnocks(tuer);
+            return fertig.load();
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(5));
+    spaeter.join();
+    EXPECT_GE(versuche, 2) << "gave up after the first try";
+    EXPECT_EQ(ergebnis, Start::Angeklopft);
+    ::close(tuer);
+    ::close(beobachter);
+    ::close(sperre);
 }
 
 TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
@@ -228,9 +285,20 @@ TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
     const fs::path lang = wurzel / std::string(100, 'l');
     fs::create_directories(lang);
     fs::permissions(lang, fs::perms::owner_all);
-    const fs::path offen = wurzel / "offen";
-    fs::create_directories(offen);
-    fs::permissions(offen, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const auto ordnerMit = [&](const char* Name, fs::perms Rechte) {
+        fs::create_directories(wurzel / Name);
+        fs::permissions(wurzel / Name, Rechte);
+        return (wurzel / Name).string();
+    };
+    const std::string offen =
+        ordnerMit("offen", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    const std::string gruppeLesen = ordnerMit(
+        "gruppe-lesen", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const std::string gruppeAlles =
+        ordnerMit("gruppe-alles", fs::perms::owner_all | fs::perms::group_all);
+    // A link in place of a list file's lock, as a program of the user's may leave.
+    const std::string verknuepft = ordnerMit("verknuepft", fs::perms::owner_all);
+    fs::create_symlink(wurzel / "ziel", SperrName(verknuepft, datei("b.ini")) + ".lock");
     const fs::path fremd = wurzel / "fremd";
     fs::create_directories(fremd);
     fs::permissions(fremd, fs::perms::owner_all);
@@ -239,33 +307,38 @@ TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
     fs::create_directory_symlink(laufzeit(), verweis);
     fs::permissions(laufzeit(), fs::perms::owner_all);
 
+    const std::vector<std::string> dateien{datei("a.ini"), datei("b.ini")};
     const std::pair<std::string, std::string> faelle[] = {
         {laufzeit(), laufzeit()}, {"", ersatz},
-        {lang.string(), ersatz},  {offen.string(), ersatz},
+        {lang.string(), ersatz},  {offen, ersatz},
+        {gruppeLesen, ersatz},    {gruppeAlles, ersatz},
         {fremd.string(), ersatz}, {verweis.string(), ersatz},
+        {verknuepft, ersatz},
     };
     for (const auto& [laufzeitordner, erwartet] : faelle) {
-        EXPECT_EQ(SperrOrdner(laufzeitordner, cache.string()), erwartet) << laufzeitordner;
+        EXPECT_EQ(SperrOrdner(laufzeitordner, cache.string(), dateien), erwartet) << laufzeitordner;
     }
+    EXPECT_EQ(SperrOrdner(verknuepft, cache.string(), {datei("a.ini")}), verknuepft)
+        << "a link of another list file's lock";
     struct stat info { };
     ASSERT_EQ(::lstat(ersatz.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
     // An older fallback folder left open is closed; one of another user's is not taken.
     fs::permissions(ersatz, fs::perms::owner_all | fs::perms::others_all);
-    EXPECT_EQ(SperrOrdner("", cache.string()), ersatz);
+    EXPECT_EQ(SperrOrdner("", cache.string(), dateien), ersatz);
     ASSERT_EQ(::lstat(ersatz.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::chown(ersatz.c_str(), 65534, 65534), 0);
-    EXPECT_EQ(SperrOrdner("", cache.string()), "");
-    EXPECT_EQ(SperrOrdner("", ""), "");
+    EXPECT_EQ(SperrOrdner("", cache.string(), dateien), "");
+    EXPECT_EQ(SperrOrdner("", "", dateien), "");
 
     // The fallback serves: a later start knocks at the first there.
     ASSERT_EQ(::chown(ersatz.c_str(), ::geteuid(), ::getegid()), 0);
-    const LaufSperre erster(SperrOrdner(lang.string(), cache.string()), {datei("a.ini")});
+    const LaufSperre erster(SperrOrdner(lang.string(), cache.string(), dateien), {datei("a.ini")});
     ASSERT_EQ(erster.Ergebnis(), Start::Erster);
     EXPECT_EQ(erster.Tueren().size(), 1u);
     const Pfoertner pfoertner(erster);
-    EXPECT_EQ(LaufSperre(SperrOrdner("", cache.string()), {datei("a.ini")}).Ergebnis(),
+    EXPECT_EQ(LaufSperre(SperrOrdner("", cache.string(), dateien), {datei("a.ini")}).Ergebnis(),
               Start::Angeklopft);
 }

@@ -423,26 +423,45 @@ TEST_F(ListenDateiOrte, AnotherUsersLinkAsTheListFileIsLeftAloneAndToldOf)
     EXPECT_EQ(fileBytes(benutzer()), "x^3\r\n");
 }
 
-// Opening a FIFO waits for a writer: neither file may be one we open.
-TEST_F(ListenDateiOrte, FifoInPlaceOfAListFileIsSkippedAndKept)
+// Opening a FIFO waits for a writer, reading /dev/zero never ends: neither
+// file may be one we open. It is told of and left as it is.
+TEST_F(ListenDateiOrte, NoRegularFileInPlaceOfAListFileIsSkippedToldOfAndKept)
 {
     struct Case {
         const char* name;
-        bool fifoNeben;
+        bool fifo; // otherwise a link to /dev/zero
+        bool neben;
     };
-    for (const Case c : {Case{"beside the program", true}, Case{"the user's file", false}}) {
+    const Case cases[] = {
+        {"a FIFO beside the program", true, true},
+        {"a FIFO as the user's file", true, false},
+        {"/dev/zero beside the program", false, true},
+        {"/dev/zero as the user's file", false, false},
+    };
+    for (const Case& c : cases) {
         SetUp();
-        const fs::path fifo = c.fifoNeben ? neben() : benutzer();
-        const fs::path liste = c.fifoNeben ? benutzer() : neben();
-        fs::create_directories(fifo.parent_path());
-        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const fs::path fremd = c.neben ? neben() : benutzer();
+        const fs::path liste = c.neben ? benutzer() : neben();
+        fs::create_directories(fremd.parent_path());
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(fremd.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", fremd);
         writeBytes(liste, "x^2\r\n");
         alt(liste, 3600);
 
         ListenSpeicher speicher(orte);
         EXPECT_EQ(speicher.Laden(), Liste{"x^2"}) << c.name;
-        speicher.Speichern({"x^3", "x^2"});
-        EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo) << c.name;
+        EXPECT_EQ(speicher.Hinweis(),
+                  "Die Listendatei " + fremd.string() +
+                      " ist keine gew\xF6hnliche Datei. Schaubild liest sie nicht und \xE4ndert "
+                      "sie nicht.")
+            << c.name;
+        EXPECT_EQ(speicher.Speichern({"x^3", "x^2"}), std::nullopt) << c.name;
+        if (c.fifo)
+            EXPECT_EQ(fs::symlink_status(fremd).type(), fs::file_type::fifo) << c.name;
+        else
+            EXPECT_EQ(fs::read_symlink(fremd), "/dev/zero") << c.name;
         EXPECT_EQ(fileBytes(liste), "x^3\r\nx^2\r\n") << c.name;
     }
 }

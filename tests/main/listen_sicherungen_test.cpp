@@ -187,7 +187,58 @@ TEST_F(Sicherungen, AListTheNewestKeptOneHoldsIsNotKeptAgain)
 
 // Names dated in the future (a clock that was wrong, files copied in) do not
 // push out the list just kept: the time each was written counts.
-TEST_F(Sicherungen, TheNewestByTheTimeOfWritingStay)
+// A clock set years ahead, then corrected: the copies of that time must not
+// push out the real ones made since. Names that tell no time count as old.
+TEST_F(Sicherungen, CopiesFromAClockSetAheadGoFirstAndTheRealOnesStay)
+{
+    fs::create_directories(ordner());
+    const auto jahr2099 = fs::file_time_type::clock::now() + std::chrono::hours(24 * 365 * 73);
+    for (int i = 0; i < 20; ++i) {
+        const std::string pfad = ordner() + "/Liste 2099-06-01 12-00-" + (i < 10 ? "0" : "") +
+            std::to_string(i) + ".txt";
+        std::ofstream(pfad) << "z" << i << "\r\n";
+        fs::last_write_time(pfad, jahr2099 + std::chrono::minutes(i));
+    }
+    ListenSicherungen s(ordner());
+    std::vector<std::string> echte;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(s.Behalten({"echt" + std::to_string(i)}, zeit(8, 0, i)), std::nullopt);
+        echte.push_back(SicherungsName(zeit(8, 0, i), 1));
+    }
+    std::vector<std::string> alle = namen();
+    ASSERT_EQ(alle.size(), 20u);
+    EXPECT_EQ(std::vector<std::string>(alle.begin(), alle.begin() + 3), echte)
+        << "the three real copies stay";
+    EXPECT_EQ(alle[3], "Liste 2099-06-01 12-00-03.txt") << "the three written first went";
+
+    // Today's and tomorrow's names stay (time zones); a time no clock shows
+    // counts as old.
+    const std::pair<std::string, const char*> uebrige[] = {
+        {"Liste 2026-12-18 09-00-00.txt", "tomorrow"},
+        {"Liste 2025-13-17 08-00-00.txt", "month 13"},
+        {"Liste 2026-12-00 08-00-00.txt", "day 0"},
+        {"Liste 2026-12-17 25-00-00.txt", "hour 25"},
+    };
+    for (const auto& [name, was] : uebrige)
+        std::ofstream(ordner() + "/" + name) << "u\r\n";
+    ASSERT_EQ(s.Behalten({"echt3"}, zeit(8, 0, 3)), std::nullopt);
+    alle = namen();
+    for (const auto& [name, was] : uebrige) {
+        const bool da = std::find(alle.begin(), alle.end(), name) != alle.end();
+        EXPECT_EQ(da, name == uebrige[0].first) << was << ": the times no clock shows went first";
+    }
+    for (int i = 4; i < 23; ++i) {
+        ASSERT_EQ(s.Behalten({"echt" + std::to_string(i)}, zeit(8, i / 60, i % 60)), std::nullopt);
+    }
+    alle = namen();
+    ASSERT_EQ(alle.size(), 20u);
+    EXPECT_EQ(alle.front(), SicherungsName(zeit(8, 0, 4), 1));
+    EXPECT_EQ(alle[18], SicherungsName(zeit(8, 0, 22), 1)) << "the newest stays";
+    EXPECT_EQ(alle.back(), "Liste 2026-12-18 09-00-00.txt") << "tomorrow is no future";
+}
+
+// Among names that tell no time of the past, the time of writing decides.
+TEST_F(Sicherungen, AmongFutureNamesTheOneWrittenLongestAgoGoesFirst)
 {
     fs::create_directories(ordner());
     const auto jetzt = fs::file_time_type::clock::now();

@@ -2,6 +2,7 @@
 // The real program in a folder of its own: how its run ends on the signals of
 // logging out, shutting down and Ctrl+C, and on a full file-size limit.
 #include "tests/support/FileBytes.h"
+#include "tests/support/PrivateCupsd.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
 #include "tests/support/WarteBis.h"
@@ -136,31 +137,85 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
     EXPECT_TRUE(eintraege(benutzerOrdner()).empty());
 }
 
-// A sparse terabyte as the list file aborted every start: it is not read, the
-// run goes on with an empty list, and the file stays as it was.
-TEST_F(Programm, ATerabyteListFileIsLeftAloneAndTheRunGoesOn)
+// A sparse terabyte as the list file aborted every start, a FIFO blocked it:
+// such a file is not read, the run goes on with an empty list, and the file
+// stays as it was.
+TEST_F(Programm, AListFileOfNoUseIsLeftAloneAndTheRunGoesOn)
 {
-    writeBytes(liste(), "");
-    fs::resize_file(liste(), std::uintmax_t(1) << 40);
-    const auto geschrieben = fs::last_write_time(liste());
-    starten();
-    // The run's lock is taken right before the list is loaded; an ended run
-    // is left to ende().
-    ASSERT_TRUE(warteBis([&] {
-        siginfo_t info{};
-        return !eintraege(wurzel / "laufzeit").empty() ||
-            (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-             info.si_pid == pid);
-    }));
+    enum class Art { Terabyte, Fifo, DevZero };
+    for (const Art art : {Art::Terabyte, Art::Fifo, Art::DevZero}) {
+        const char* const was = art == Art::Terabyte ? "a sparse terabyte"
+            : art == Art::Fifo                       ? "a FIFO"
+                                                     : "a link to /dev/zero";
+        SCOPED_TRACE(was);
+        fs::remove_all(wurzel / "laufzeit");
+        fs::create_directories(wurzel / "laufzeit");
+        fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
+        fs::remove(liste());
+        if (art == Art::Terabyte) {
+            writeBytes(liste(), "");
+            fs::resize_file(liste(), std::uintmax_t(1) << 40);
+        } else if (art == Art::Fifo) {
+            ASSERT_EQ(::mkfifo(liste().c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", liste());
+        }
+        const auto geschrieben = fs::symlink_status(liste()).type() == fs::file_type::symlink
+            ? fs::file_time_type{}
+            : fs::last_write_time(liste());
+        starten();
+        // The run's lock is taken right before the list is loaded; an ended
+        // run is left to ende().
+        ASSERT_TRUE(warteBis([&] {
+            siginfo_t info{};
+            return !eintraege(wurzel / "laufzeit").empty() ||
+                (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                 info.si_pid == pid);
+        }));
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        const int status = ende();
+        ASSERT_TRUE(WIFEXITED(status))
+            << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+        if (art == Art::Terabyte) {
+            EXPECT_EQ(fs::file_size(liste()), std::uintmax_t(1) << 40);
+            EXPECT_EQ(fs::last_write_time(liste()), geschrieben);
+        } else if (art == Art::Fifo) {
+            EXPECT_EQ(fs::symlink_status(liste()).type(), fs::file_type::fifo);
+            EXPECT_EQ(fs::last_write_time(liste()), geschrieben);
+        } else {
+            EXPECT_EQ(fs::read_symlink(liste()), "/dev/zero");
+        }
+        EXPECT_EQ(eintraege(wurzel / "programm"),
+                  (std::vector<std::string>{"schaubild", "schaubild.ini"}));
+    }
+}
+
+// SIGTERM while a print waits on a full queue: the sending stops, and the run
+// ends the normal way at once, neither after the queue's half minute nor cut
+// short by the alarm.
+TEST_F(Programm, SigtermWhileAPrintWaitsOnAFullQueueEndsTheRunAtOnce)
+{
+    PrivateCupsd cupsd{"TestRaw", 20};
+    cupsd.stopQueue();
+    const fs::path ausgabe = wurzel / "ausgabe";
+    Aufruf aufruf{{programmPfad("DRUCKENDER_LAUF")}};
+    aufruf.umgebung = Aufruf::umgebungMit({"QT_QPA_PLATFORM=offscreen"});
+    aufruf.fehlerLog = wurzel / "fehler.log";
+    pid = starte(aufruf, ausgabe);
+    ASSERT_TRUE(warteBis([&] { return fileBytes(ausgabe) == "wartet\n"; }))
+        << fileBytes(wurzel / "fehler.log");
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    const int status = ende();
-    ASSERT_TRUE(WIFEXITED(status))
-        << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    int status = -1;
+    ASSERT_TRUE(
+        warteBis([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(10)))
+        << "still running 10 s after SIGTERM";
+    pid = -1;
+    EXPECT_EQ(fileBytes(ausgabe), "wartet\nbeendet\n")
+        << "the alarm cut the end short: the sending thread went on";
+    ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
-    EXPECT_EQ(fs::file_size(liste()), std::uintmax_t(1) << 40);
-    EXPECT_EQ(fs::last_write_time(liste()), geschrieben);
-    EXPECT_EQ(eintraege(wurzel / "programm"),
-              (std::vector<std::string>{"schaubild", "schaubild.ini"}));
+    EXPECT_EQ(cupsd.jobNames().size(), 20u);
 }
 
 // A main thread that never returns to the event loop cannot end the run the

@@ -2,6 +2,7 @@
 // Two starts of the real program with the same list file under real X: the
 // second shows the first run's main window and ends, and the list holds
 // every term drawn.
+#include "main/LaufSperre.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
@@ -187,4 +188,26 @@ TEST_F(ZweiLaeufe, ARuntimeFolderOfAnotherUserStillKeepsToOneRun)
         sperre = sperre || eintrag.path().extension() == ".lock";
     EXPECT_TRUE(sperre) << "the lock lies in the cache";
     EXPECT_TRUE(fs::is_empty(fremd));
+}
+
+// Symbolic links in place of both locks in the runtime folder (left by a
+// program of the user's): the locks go to the cache, and a second start
+// still shows the first run rather than a second main window.
+TEST_F(ZweiLaeufe, LinksInPlaceOfTheLocksStillKeepToOneRun)
+{
+    const fs::path ziel = wurzel / "ziel";
+    for (const fs::path& datei :
+         {liste(), wurzel / "konfiguration" / "schaubild" / "schaubild.ini"})
+        fs::create_symlink(ziel,
+                           SperrName((wurzel / "laufzeit").string(), datei.string()) + ".lock");
+
+    erster = starten();
+    std::string fenster;
+    ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
+    zweiterStartZeigtDenErsten(fenster, true);
+    int sperren = 0;
+    for (const auto& eintrag : fs::directory_iterator(wurzel / "cache" / "schaubild"))
+        sperren += eintrag.path().extension() == ".lock";
+    EXPECT_EQ(sperren, 2) << "the locks lie in the cache";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(ziel))) << "nothing made through the links";
 }

@@ -5,6 +5,7 @@
 #include "worksheet/BlattBauen.h"
 #include "worksheet/Kurvenstile.h"
 #include "worksheet/Textkasten.h"
+#include "worksheet/TikzText.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,20 @@ TEST(Blatt, GridLinesLieOnExactPositions)
             vorige = s;
         }
     }
+    // Edges at a decimal step that binary cannot hold exactly (0,6 = 3 steps
+    // of 0,2) carry their grid line, tick and label too (at the right edge the
+    // label gives way to the arrowhead).
+    BlattEinstellungen dezimal;
+    dezimal.einheitXcm = 4;
+    dezimal.einheitYcm = 4;
+    dezimal.x = Spanne{-0.6, 0.6};
+    dezimal.y = Spanne{-0.6, 0.6};
+    const Blatt d = Bauen({"x"}, dezimal).blatt;
+    EXPECT_EQ(d.pfade.front().zuege.size(), 14u) << "seven grid lines each way";
+    EXPECT_EQ(d.pfade[1].zuege.size(), 2u + 14u) << "the axes and seven ticks on each";
+    const std::vector<std::string> y = Zahlen(d, Waagrecht::Rechts);
+    EXPECT_NE(std::find(y.begin(), y.end(), "0,6"), y.end()) << "the label at the top";
+
     BlattEinstellungen ohne;
     ohne.ohneGitter = true;
     // The first path is then the axes, in black.
@@ -141,6 +156,18 @@ TEST(Blatt, LabelsHaveSignsAndDecimalCommas)
     EXPECT_EQ(halbe,
               (std::vector<std::string>{"-1", "-0,8", "-0,6", "-0,4", "-0,2", "0,2", "0,4", "0,6",
                                         "0,8", "1"}));
+}
+
+// In TeX's math mode a bare comma is punctuation and adds a space: "0, 2".
+TEST(Blatt, TikzSetsTheDecimalCommaWithoutASpace)
+{
+    BlattEinstellungen fein;
+    fein.einheitXcm = 4;
+    fein.x = Spanne{-1, 1};
+    const std::string tex = TikzText(Bauen({"x"}, fein).blatt);
+    for (const char* label : {"{$0{,}2$}", "{$-0{,}8$}", "{$1$}"})
+        EXPECT_NE(tex.find(label), std::string::npos) << label;
+    EXPECT_EQ(tex.find(",2$}"), std::string::npos) << "a bare comma";
 }
 
 TEST(Blatt, NoTwoTextsOverlapNorTheAxes)
