@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Cp1252Text.h"
 
-#include <array>
+#include "platform/Cp1252Literal.h"
 
 namespace {
 
-// Code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
-// own value, as Windows maps them.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
+// UTF-8 bytes, not a text.
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -53,20 +46,12 @@ std::optional<char32_t> nextUtf8(const std::string& bytes, std::size_t& i)
 
 } // namespace
 
-char32_t cp1252ToUnicode(unsigned char byte)
-{
-    return (byte >= 0x80 && byte < 0xA0) ? kHigh[byte - 0x80] : char32_t(byte);
-}
+char32_t cp1252ToUnicode(unsigned char byte) { return cp1252::codeOf(byte); }
 
 std::optional<char> unicodeToCp1252(char32_t code)
 {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return char(code);
-    for (std::size_t k = 0; k < kHigh.size(); ++k) {
-        if (kHigh[k] == code)
-            return char(0x80 + k);
-    }
-    return std::nullopt;
+    const int byte = cp1252::byteOf(code);
+    return byte < 0 ? std::nullopt : std::optional<char>(char(byte));
 }
 
 std::string textFileAsCp1252(const std::string& bytes)

@@ -1,0 +1,5 @@
+// Compiles: every character is in Windows-1252.
+#include "platform/Cp1252Literal.h"
+
+constexpr const char* Text = "„Größe“ · €"_cp1252;
+constexpr char Mal = U'·'_cp1252;
