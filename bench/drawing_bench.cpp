@@ -123,13 +123,13 @@ enum class Weg { Painter, Stempel, NeueStempel };
 void aufGeraet(benchmark::State& state, qreal verhaeltnis, Weg weg)
 {
     mitTextWalk(false);
-    QImage bild = DeviceImage({1920, 1080}, verhaeltnis);
+    QImage bild = deviceImage({1920, 1080}, verhaeltnis);
     Stamp stamp;
     for (auto _ : state) {
         if (weg == Weg::NeueStempel)
             stamp = Stamp();
         if (weg != Weg::Painter) {
-            PaintOnImage(bild, stamp, [](TCanvas& canvas) { zeichneListe(canvas, 1920, 1080); });
+            paintOnImage(bild, stamp, [](TCanvas& canvas) { zeichneListe(canvas, 1920, 1080); });
         } else {
             QPainter painter(&bild);
             PainterCanvas canvas(painter);

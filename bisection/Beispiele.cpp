@@ -4,24 +4,24 @@
 namespace {
 
 using Art = BeispielSchritt::Art;
-using beispiel::folge;
-using beispiel::liste;
-using beispiel::schalter;
-using beispiel::schritt;
-using beispiel::startwerte;
-using beispiel::text;
+using beispiel::Folge;
+using beispiel::Schalter;
+using beispiel::Schritt;
+using beispiel::Startwerte;
+using beispiel::Text;
+using beispiel::Zeilen;
 
 // BeispielVorbereiten. The opening replaces the list with the term alone;
 // emptying it before would only save an empty list on the way.
 const Beispiel Vorbereiten = {
-    text(Art::LEx, "1"), text(Art::LEy, "1"),   text(Art::X0, "0"),
-    text(Art::Y0, "0"),  schritt(Art::Oeffnen),
+    Text(Art::LEx, "1"), Text(Art::LEy, "1"),   Text(Art::X0, "0"),
+    Text(Art::Y0, "0"),  Schritt(Art::Oeffnen),
 };
 
-const Beispiel Beispiel2 = folge({
-    {text(Art::Term, "1/8*x^4-2*x^2-x+1")},
+const Beispiel Beispiel2 = Folge({
+    {Text(Art::Term, "1/8*x^4-2*x^2-x+1")},
     Vorbereiten,
-    {startwerte("-4", "-3")},
+    {Startwerte("-4", "-3")},
 });
 
 } // namespace
@@ -29,31 +29,31 @@ const Beispiel Beispiel2 = folge({
 const std::array<Beispiel, 5>& HalbierungsBeispiele()
 {
     static const std::array<Beispiel, 5> b = {
-        folge({{text(Art::Term, "x^2 - 3")}, Vorbereiten, {startwerte("1", "2")}}),
+        Folge({{Text(Art::Term, "x^2 - 3")}, Vorbereiten, {Startwerte("1", "2")}}),
         Beispiel2,
-        folge({Beispiel2, {startwerte("-0,1", "1")}}),
+        Folge({Beispiel2, {Startwerte("-0,1", "1")}}),
         // First the curves whose intersections are sought, then the term
         // whose zeros they are.
-        folge({
+        Folge({
             Vorbereiten,
             {
-                text(Art::LEx, "1/5"),
-                text(Art::LEy, "1/5"),
-                text(Art::Term, ""),
-                liste({"x", "tan(x)"}),
-                schalter(Art::Alle, true),
-                schritt(Art::NurZeichnen),
-                text(
+                Text(Art::LEx, "1/5"),
+                Text(Art::LEy, "1/5"),
+                Text(Art::Term, ""),
+                Zeilen({"x", "tan(x)"}),
+                Schalter(Art::Alle, true),
+                Schritt(Art::NurZeichnen),
+                Text(
                     Art::Meldung,
                     "Die Schnittpunkte der Kurven y=x und y=tan(x) sollen bestimmt werden. Dazu "
                     "wird die Gleichung x=tan(x)=sin(x)/cos(x) umgeformt in sin(x) - x*cos(x) = 0"),
-                text(Art::Term, "sin(x)  - x*cos(x)"),
+                Text(Art::Term, "sin(x)  - x*cos(x)"),
             },
             Vorbereiten,
-            {text(Art::LEx, "1/10"), text(Art::LEy, "1/10"), schritt(Art::Oeffnen),
-             startwerte("13", "15")},
+            {Text(Art::LEx, "1/10"), Text(Art::LEy, "1/10"), Schritt(Art::Oeffnen),
+             Startwerte("13", "15")},
         }),
-        folge({{text(Art::Term, "sin(x) - 2*x*cos(x)")}, Vorbereiten}),
+        Folge({{Text(Art::Term, "sin(x) - 2*x*cos(x)")}, Vorbereiten}),
     };
     return b;
 }

@@ -6,6 +6,7 @@
 #include "bisection/Rechenterm.h"
 #include "bisection/Tabelle.h"
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/TextLines.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ bool Startwert(Halbierungsfenster& Form4, Feld f, const char* Ersatz, double& x)
     if (FehlerText.empty())
         return true;
     Form4.Meldung(std::string("Fehler: Startwert ist keine Zahl!\r(Er wird auf ") + Ersatz +
-                  " gesetzt. \xC4ndere ihn gegebenenfalls.");
+                  " gesetzt. Ändere ihn gegebenenfalls."_cp1252);
     Form4.Setzen(f, Ersatz);
     return false;
 }
@@ -92,8 +93,8 @@ void BerechneMitte(Halbierungsfenster& Form4, Hauptfenster& Form1)
     }
     // Products in the extended format: a product of doubles could vanish.
     if (static_cast<Extended>(y1) * y2 > 0) {
-        Form4.Meldung("Sie m\xFCssen zuerst zwei Werte suchen, bei denen f verschiedenes "
-                      "Vorzeichen hat");
+        Form4.Meldung("Sie müssen zuerst zwei Werte suchen, bei denen f verschiedenes "
+                      "Vorzeichen hat"_cp1252);
         return;
     }
 

@@ -3,10 +3,11 @@
 
 #include "bisection/FormatZahl.h"
 #include "bisection/ZahlTextOhneExponent.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/TextLines.h"
 
 const std::string Kopfzeile = "      x                 f(x)        ";
-const std::string Trennlinie(65, '\x97');
+const std::string Trennlinie(65, U'—'_cp1252);
 
 bool BeginntMitKopf(const Liste& Tabelle)
 {

@@ -10,6 +10,7 @@
 #include "placement/WindowManager.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PlainTextMemo.h"
@@ -48,9 +49,8 @@ TForm4::TForm4(Hauptfenster& Hauptform) : Form1(Hauptform)
 void TForm4::MenueAnlegen()
 {
     QMenuBar* MainMenu1 = menuBar();
-    Datei1 = MainMenu1->addAction(fromCp1252("Zur\xFC"
-                                             "ck"));
-    Erluterung1 = MainMenu1->addAction(fromCp1252("Erl\xE4uterung"));
+    Datei1 = MainMenu1->addAction(fromCp1252("Zurück"_cp1252));
+    Erluterung1 = MainMenu1->addAction(fromCp1252("Erläuterung"_cp1252));
     Beispiele1 = MainMenu1->addMenu(QStringLiteral("Beispiele"));
     Beispiel12 = Beispiele1->addAction(QStringLiteral("Beispiel 1"));
     Beispiel11 = Beispiele1->addAction(QStringLiteral("Beispiel 2"));

@@ -5,16 +5,16 @@ using Art = BeispielSchritt::Art;
 
 namespace beispiel {
 
-BeispielSchritt schritt(Art Was) { return {Was, {}, false, {}}; }
-BeispielSchritt text(Art Was, std::string Text) { return {Was, std::move(Text), false, {}}; }
-BeispielSchritt schalter(Art Was, bool An) { return {Was, {}, An, {}}; }
-BeispielSchritt liste(Liste Zeilen) { return {Art::Zeilen, {}, false, std::move(Zeilen)}; }
-BeispielSchritt startwerte(std::string x1, std::string x2)
+BeispielSchritt Schritt(Art Was) { return {Was, {}, false, {}}; }
+BeispielSchritt Text(Art Was, std::string Text) { return {Was, std::move(Text), false, {}}; }
+BeispielSchritt Schalter(Art Was, bool An) { return {Was, {}, An, {}}; }
+BeispielSchritt Zeilen(Liste Zeilen) { return {Art::Zeilen, {}, false, std::move(Zeilen)}; }
+BeispielSchritt Startwerte(std::string x1, std::string x2)
 {
     return {Art::Startwerte, {}, false, {std::move(x1), std::move(x2)}};
 }
 
-Beispiel folge(std::initializer_list<Beispiel> Teile)
+Beispiel Folge(std::initializer_list<Beispiel> Teile)
 {
     Beispiel b;
     for (const Beispiel& Teil : Teile)

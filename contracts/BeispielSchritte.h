@@ -40,13 +40,13 @@ using Beispiel = std::vector<BeispielSchritt>;
 
 // Steps written briefly.
 namespace beispiel {
-BeispielSchritt schritt(BeispielSchritt::Art Was);
-BeispielSchritt text(BeispielSchritt::Art Was, std::string Text);
-BeispielSchritt schalter(BeispielSchritt::Art Was, bool An);
-BeispielSchritt liste(Liste Zeilen);
-BeispielSchritt startwerte(std::string x1, std::string x2);
+BeispielSchritt Schritt(BeispielSchritt::Art Was);
+BeispielSchritt Text(BeispielSchritt::Art Was, std::string Text);
+BeispielSchritt Schalter(BeispielSchritt::Art Was, bool An);
+BeispielSchritt Zeilen(Liste Zeilen);
+BeispielSchritt Startwerte(std::string x1, std::string x2);
 // The parts one after the other.
-Beispiel folge(std::initializer_list<Beispiel> Teile);
+Beispiel Folge(std::initializer_list<Beispiel> Teile);
 } // namespace beispiel
 
 // Where an example's steps go besides the main window; an example calls only

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contracts/EinleseGrenzen.h"
 
+#include "platform/Cp1252Literal.h"
 #include "platform/TextLines.h"
 
 bool PasstInMemo(const std::string& Bytes)
@@ -16,13 +17,12 @@ bool PasstInMemo(const std::string& Bytes)
 
 std::string GrenzenText()
 {
-    const std::string hoechstens = "h\xF6"
-                                   "chstens ";
+    const std::string hoechstens = "höchstens "_cp1252;
     return hoechstens + std::to_string(MaxEinleseBytes / 1024) + " KiB, eine Zeile " + hoechstens +
         std::to_string(MaxEinleseZeile / 1024) + " KiB";
 }
 
 std::string EinfuegenZuGrossText()
 {
-    return "Der eingef\xFCgte Text ist zu gro\xDF (" + GrenzenText() + ").";
+    return "Der eingefügte Text ist zu groß ("_cp1252 + GrenzenText() + ").";
 }

@@ -2,6 +2,7 @@
 #include "contracts/ListenDatei.h"
 
 #include "contracts/EinleseGrenzen.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 #include "platform/TextLines.h"
 
@@ -69,8 +70,8 @@ Liste ListenSpeicher::Laden()
     // Saving may have gone to either file, so the one written last holds the
     // list the user saw last.
     hinweis_.clear();
-    const FileContent inhaltNeben = neben_.Fremd ? FileContent{} : lesen(neben_);
-    const FileContent inhaltBenutzer = lesen(benutzer_);
+    const FileContent inhaltNeben = neben_.Fremd ? FileContent{} : Lesen(neben_);
+    const FileContent inhaltBenutzer = Lesen(benutzer_);
 
     const FileContent* gelesen = nullptr;
     if (inhaltNeben.status == FileStatus::Ok)
@@ -83,23 +84,23 @@ Liste ListenSpeicher::Laden()
     return gelesen ? ListeAusBytes(gelesen->bytes) : Liste{};
 }
 
-FileContent ListenSpeicher::lesen(Datei& Ort)
+FileContent ListenSpeicher::Lesen(Datei& Ort)
 {
     std::string warum;
     FileContent inhalt;
     if (!refusedLink(Ort.Pfad).empty()) {
-        warum = " ist eine Verkn\xFCpfung eines anderen Benutzers in einem Ordner, in den alle "
-                "schreiben d\xFCrfen";
+        warum = " ist eine Verknüpfung eines anderen Benutzers in einem Ordner, in den alle "
+                "schreiben dürfen"_cp1252;
     } else {
         // Larger lists would freeze the list editor, and their lines could
         // never be drawn.
         inhalt = readFile(Ort.Pfad, MaxEinleseBytes);
         if (inhalt.status == FileStatus::TooLarge ||
             (inhalt.status == FileStatus::Ok && !PasstInMemo(inhalt.bytes)))
-            warum = " ist zu gro\xDF f\xFCr eine Liste (" + GrenzenText() + ")";
+            warum = " ist zu groß für eine Liste ("_cp1252 + GrenzenText() + ")";
         // A FIFO would block the reading, a device such as /dev/zero never end.
         if (inhalt.status == FileStatus::NotRegular)
-            warum = " ist keine gew\xF6hnliche Datei";
+            warum = " ist keine gewöhnliche Datei"_cp1252;
     }
     Ort.Gesperrt = !warum.empty() || inhalt.status == FileStatus::Unreadable;
     if (warum.empty())
@@ -107,7 +108,7 @@ FileContent ListenSpeicher::lesen(Datei& Ort)
     if (!hinweis_.empty())
         hinweis_ += "\r";
     hinweis_ += "Die Listendatei " + textFileAsCp1252(Ort.Pfad) + warum +
-        ". Schaubild liest sie nicht und \xE4ndert sie nicht.";
+        ". Schaubild liest sie nicht und ändert sie nicht."_cp1252;
     return {};
 }
 

@@ -66,7 +66,7 @@ private:
         bool Aufgeraeumt = false; // leftover temporaries removed
     };
 
-    FileContent lesen(Datei& Ort);
+    FileContent Lesen(Datei& Ort);
 
     Datei neben_;
     Datei benutzer_;

@@ -5,6 +5,7 @@
 // together with the last message it set.
 #include "evaluator/Program.h"
 #include "evaluator/mathKernIntern.h"
+#include "platform/Cp1252Literal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr char Operators[] = {'+', '-', '*', '\xB7', '/', ':', '^'};
+constexpr char Operators[] = {'+', '-', '*', U'·'_cp1252, '/', ':', '^'};
 
 OpCode opCodeOf(char op)
 {
@@ -20,7 +21,7 @@ OpCode opCodeOf(char op)
     case '+': return OpCode::Add;
     case '-': return OpCode::Subtract;
     case '*':
-    case '\xB7': return OpCode::Multiply;
+    case U'·'_cp1252: return OpCode::Multiply;
     case '/':
     case ':': return OpCode::Divide;
     default: return OpCode::Power;

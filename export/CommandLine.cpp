@@ -3,6 +3,7 @@
 
 #include "contracts/UngueltigeLaenge.h"
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 
 #include <algorithm>
@@ -16,26 +17,24 @@ const char* const helpText =
 
     "Aufruf: schaubild-export [OPTIONEN] [ZEILE ...] -o DATEI\n"
     "Zeichnet Schaubilder wie Schaubild, ohne Fenster, in eine PNG-, SVG-, PDF-\n"
-    "oder TikZ-Datei: als Abbildung f\xFCr Arbeitsbl\xE4tter oder, mit --stil\n"
+    "oder TikZ-Datei: als Abbildung für Arbeitsblätter oder, mit --stil\n"
     "bildschirm, wie das Schaubild-Fenster.\n"
     "\n"
     "  schaubild-export --ableitung --namen --x -4:4 '1/3*x^3-3*x' -o bild.pdf\n"
     "\n"
-    "Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie \x84"
-    "1/3*x^3-3*x\x93,\n"
-    "wahlweise mit Intervall \x84[a;b]\x93, oder eine Kreis-Zeile. Eine Zeile allein\n"
-    "wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit \x84"
-    "Alle\x93 in der\n"
-    "gegebenen Reihenfolge. Zeilen, die mit \x84-\x93 beginnen, stehen hinter \x84--\x93.\n"
+    "Jede ZEILE ist eine Zeile der Funktionsliste: ein Term wie „1/3*x^3-3*x“,\n"
+    "wahlweise mit Intervall „[a;b]“, oder eine Kreis-Zeile. Eine Zeile allein\n"
+    "wird gezeichnet wie der Term im Eingabefeld, mehrere wie mit „Alle“ in der\n"
+    "gegebenen Reihenfolge. Zeilen, die mit „-“ beginnen, stehen hinter „--“.\n"
     "\n"
     "  -o, --ausgabe=DATEI   die Bilddatei; das Format folgt aus der Endung\n"
     "                        .png, .svg, .pdf oder .tex (TikZ)\n"
     "      --stil=ART        arbeitsblatt (Vorgabe) oder bildschirm (wie das\n"
     "                        Schaubild-Fenster und der Ausdruck)\n"
     "      --liste=DATEI     die Zeilen einer Listendatei, nach den ZEILEN\n"
-    "                        (\x84-\x93 liest die Standardeingabe)\n"
-    "      --lex=TEXT        L\xE4ngeneinheit der x-Achse in K\xE4stchen (Vorgabe 1)\n"
-    "      --ley=TEXT        L\xE4ngeneinheit der y-Achse in K\xE4stchen (Vorgabe 1)\n"
+    "                        („-“ liest die Standardeingabe)\n"
+    "      --lex=TEXT        Längeneinheit der x-Achse in Kästchen (Vorgabe 1)\n"
+    "      --ley=TEXT        Längeneinheit der y-Achse in Kästchen (Vorgabe 1)\n"
     "      --mx=TEXT         x-Wert der Bildmitte M (Vorgabe 0)\n"
     "      --my=TEXT         y-Wert der Bildmitte M (Vorgabe 0)\n"
     "      --ableitung       auch die Ableitung jeder Zeile zeichnen\n"
@@ -51,44 +50,38 @@ const char* const helpText =
     "      --linienbreite=MM Breite der Kurven in mm (Vorgabe 0,5)\n"
     "      --ohne-gitter     kein Gitter\n"
     "      --karo            Karos von 5 mm wie im Rechenheft statt des Gitters\n"
-    "      --transparent     PNG ohne wei\xDF"
-    "es Papier\n"
+    "      --transparent     PNG ohne weißes Papier\n"
     "      --namen[=P,Q,...] Namen f, g, h, ... (oder die eigenen) an die Kurven\n"
-    "      --pi-teilung=N    Striche der x-Achse bei Vielfachen von \x84Pi/N\x93,\n"
-    "                        beschriftet mit \x84Pi/2\x93, \x84Pi\x93, ... (etwa 2)\n"
+    "      --pi-teilung=N    Striche der x-Achse bei Vielfachen von „Pi/N“,\n"
+    "                        beschriftet mit „Pi/2“, „Pi“, ... (etwa 2)\n"
     "\n"
     "Im Stil bildschirm:\n"
-    "      --mit-text        \x84"
-    "f(x)=\x93 und die erste Zeile als \xDC"
-    "berschrift\n"
+    "      --mit-text        „f(x)=“ und die erste Zeile als Überschrift\n"
     "      --farben=ART      bildschirm (wie das Schaubild-Fenster, auf Schwarz)\n"
-    "                        oder druck (schwarz auf wei\xDF, wie gedruckt);\n"
-    "                        Vorgabe: bildschirm f\xFCr PNG, druck f\xFCr SVG und PDF\n"
-    "      --pixel=BxH       Gr\xF6\xDF"
-    "e des PNG in Pixeln (Vorgabe 1024x768)\n"
-    "      --skalierung=F    Skalierung des PNG wie auf einem hochaufl\xF6senden\n"
+    "                        oder druck (schwarz auf weiß, wie gedruckt);\n"
+    "                        Vorgabe: bildschirm für PNG, druck für SVG und PDF\n"
+    "      --pixel=BxH       Größe des PNG in Pixeln (Vorgabe 1024x768)\n"
+    "      --skalierung=F    Skalierung des PNG wie auf einem hochauflösenden\n"
     "                        Bildschirm, von 1 bis 4, etwa 1,5 oder 2: das Bild\n"
-    "                        hat dann B\xB7"
-    "F x H\xB7"
-    "F Pixel (Vorgabe 1; nur f\xFCr PNG)\n"
+    "                        hat dann B·F x H·F Pixel (Vorgabe 1; nur für PNG)\n"
     "      --breite-cm=B     Breite des Rahmens bei SVG und PDF in cm (Vorgabe 16,\n"
-    "                        ein K\xE4stchen ist dann 1 cm breit)\n"
+    "                        ein Kästchen ist dann 1 cm breit)\n"
     "\n"
     "  -h, --help            diese Hilfe anzeigen und beenden\n"
     "      --version         Versionsinformation anzeigen und beenden\n"
     "\n"
-    "Die Felder LEx und LEy nehmen Ziffern, \x84,\x93 und \x84/\x93 wie im Hauptfenster\n"
-    "(etwa 0,5 oder 1/2; im Stil arbeitsblatt auch \x84.\x93), die Felder von M jeden\n"
-    "Term. Zahlen nehmen \x84,\x93 und \x84.\x93 als Dezimaltrennzeichen.\n"
+    "Die Felder LEx und LEy nehmen Ziffern, „,“ und „/“ wie im Hauptfenster\n"
+    "(etwa 0,5 oder 1/2; im Stil arbeitsblatt auch „.“), die Felder von M jeden\n"
+    "Term. Zahlen nehmen „,“ und „.“ als Dezimaltrennzeichen.\n"
     "\n"
     "Beendigungsstatus:\n"
     "  0  Bild geschrieben (im Stil arbeitsblatt auch, wenn ein Term an einzelnen\n"
     "     Stellen nicht definiert ist, etwa 1/x oder ln(x))\n"
-    "  1  Bild geschrieben, aber ein Term enth\xE4lt einen Fehler (im Stil\n"
+    "  1  Bild geschrieben, aber ein Term enthält einen Fehler (im Stil\n"
     "     arbeitsblatt: ein Syntaxfehler oder nirgends im Ausschnitt definiert)\n"
-    "     (\x84Letzter Fehler: \x85\x93 steht auf der Standardfehlerausgabe)\n"
+    "     („Letzter Fehler: …“ steht auf der Standardfehlerausgabe)\n"
     "  2  falscher Aufruf, Liste nicht lesbar oder Datei nicht schreibbar;\n"
-    "     es wurde nichts geschrieben\n";
+    "     es wurde nichts geschrieben\n"_cp1252;
 
 namespace {
 
@@ -105,7 +98,7 @@ constexpr int maxPiDivision = 12;
 
 std::string quoted(std::string_view text)
 {
-    return utf8FromCp1252("\x84") + std::string(text) + utf8FromCp1252("\x93");
+    return utf8FromCp1252("„"_cp1252) + std::string(text) + utf8FromCp1252("“"_cp1252);
 }
 
 std::optional<int> wholeNumber(std::string_view text)
@@ -143,10 +136,8 @@ std::string setPixels(Parsing& p, const std::string& value)
     const auto width = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(0, x));
     const auto height = x == std::string::npos ? std::nullopt : wholeNumber(value.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > maxPixels || *height > maxPixels)
-        return utf8FromCp1252("ung\xFCltige Pixelgr\xF6\xDF"
-                              "e ") +
-            quoted(value) + ": erwartet BREITExHOEHE, je 1 bis " + std::to_string(maxPixels) +
-            ", etwa 1024x768";
+        return utf8FromCp1252("ungültige Pixelgröße "_cp1252) + quoted(value) +
+            ": erwartet BREITExHOEHE, je 1 bis " + std::to_string(maxPixels) + ", etwa 1024x768";
     p.request.pixelWidth = *width;
     p.request.pixelHeight = *height;
     return {};
@@ -205,7 +196,8 @@ SectionSide sectionSide(const std::string& text, const char* which)
 template <std::optional<Spanne> BlattEinstellungen::*axis>
 std::string setSection(Parsing& p, const std::string& value)
 {
-    const std::string refused = utf8FromCp1252("ung\xFCltiger Ausschnitt ") + quoted(value) + ": ";
+    const std::string refused =
+        utf8FromCp1252("ungültiger Ausschnitt "_cp1252) + quoted(value) + ": ";
     const std::string expected =
         "erwartet VON:BIS mit VON kleiner als BIS, etwa -4:4, -0,5:2,5 oder -2*Pi:2*Pi";
     const std::size_t colon = value.find(':');
@@ -227,9 +219,9 @@ std::string setPiDivision(Parsing& p, const std::string& value)
 {
     const std::optional<int> n = wholeNumber(value);
     if (!n || *n < 1 || *n > maxPiDivision)
-        return utf8FromCp1252("ung\xFCltige Pi-Teilung ") + quoted(value) +
+        return utf8FromCp1252("ungültige Pi-Teilung "_cp1252) + quoted(value) +
             ": erwartet N von 1 bis " + std::to_string(maxPiDivision) +
-            utf8FromCp1252(" f\xFCr Striche bei Vielfachen von Pi/N, etwa 2");
+            utf8FromCp1252(" für Striche bei Vielfachen von Pi/N, etwa 2"_cp1252);
     p.request.blatt.piTeilung = *n;
     return {};
 }
@@ -241,8 +233,8 @@ std::string setUnit(Parsing& p, const std::string& value)
     const auto x = decimalNumber(value.substr(0, colon));
     const auto y = colon == std::string::npos ? x : decimalNumber(value.substr(colon + 1));
     if (!x || !y || *x < minUnitCm || *x > maxUnitCm || *y < minUnitCm || *y > maxUnitCm)
-        return utf8FromCp1252("ung\xFCltige Einheit ") + quoted(value) + ": " + notationOf(value) +
-            "erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5";
+        return utf8FromCp1252("ungültige Einheit "_cp1252) + quoted(value) + ": " +
+            notationOf(value) + "erwartet Zentimeter von 0,01 bis 100, etwa 1 oder 2:0,5";
     p.request.blatt.einheitXcm = *x;
     p.request.blatt.einheitYcm = *y;
     return {};
@@ -252,7 +244,7 @@ std::string setLineWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> mm = decimalNumber(value);
     if (!mm || *mm < minLineMm || *mm > maxLineMm)
-        return utf8FromCp1252("ung\xFCltige Linienbreite ") + quoted(value) + ": " +
+        return utf8FromCp1252("ungültige Linienbreite "_cp1252) + quoted(value) + ": " +
             notationOf(value) + "erwartet Millimeter von 0,05 bis 5, etwa 0,5 oder 0.35";
     p.request.blatt.linienbreiteMm = *mm;
     return {};
@@ -276,8 +268,8 @@ std::string setNames(Parsing& p, const std::string& value)
         for (const char c : p.request.blatt.eigeneNamen[i])
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 return "der " + std::to_string(i + 1) +
-                    utf8FromCp1252(". Name bei --namen enth\xE4lt ein Steuerzeichen oder einen "
-                                   "Zeilenumbruch; ein Name ist eine Zeile Text");
+                    utf8FromCp1252(". Name bei --namen enthält ein Steuerzeichen oder einen "
+                                   "Zeilenumbruch; ein Name ist eine Zeile Text"_cp1252);
     return {};
 }
 
@@ -303,8 +295,8 @@ std::string setFrameWidth(Parsing& p, const std::string& value)
 {
     const std::optional<double> cm = decimalNumber(value);
     if (!cm || *cm < minFrameCm || *cm > maxFrameCm)
-        return utf8FromCp1252("ung\xFCltige Breite ") + quoted(value) + ": " + notationOf(value) +
-            "erwartet Zentimeter von 1 bis 500, etwa 16 oder 12,5";
+        return utf8FromCp1252("ungültige Breite "_cp1252) + quoted(value) + ": " +
+            notationOf(value) + "erwartet Zentimeter von 1 bis 500, etwa 16 oder 12,5";
     p.request.frameWidthCm = *cm;
     return {};
 }
@@ -313,7 +305,7 @@ std::string setScale(Parsing& p, const std::string& value)
 {
     const std::optional<double> scale = decimalNumber(value);
     if (!scale || *scale < minScale || *scale > maxScale)
-        return utf8FromCp1252("ung\xFCltige Skalierung ") + quoted(value) + ": " +
+        return utf8FromCp1252("ungültige Skalierung "_cp1252) + quoted(value) + ": " +
             notationOf(value) + "erwartet eine Zahl von 1 bis 4, etwa 1,5 oder 2";
     p.scale = *scale;
     return {};
@@ -338,11 +330,11 @@ std::string checkLength(const char* option, std::string& field, Stil stil)
     if (stil == Stil::Arbeitsblatt)
         std::replace(length.begin(), length.end(), '.', ',');
     if (UngueltigeLaenge(length))
-        return utf8FromCp1252("ung\xFCltige L\xE4ngeneinheit ") + quoted(field) +
-            utf8FromCp1252(" f\xFCr ") + option + ": erlaubt sind " +
-            (stil == Stil::Arbeitsblatt ? utf8FromCp1252("Ziffern, \x84,\x93, \x84.\x93")
-                                        : utf8FromCp1252("Ziffern, \x84,\x93")) +
-            utf8FromCp1252(" und \x84/\x93, am Ende eine Ziffer");
+        return utf8FromCp1252("ungültige Längeneinheit "_cp1252) + quoted(field) +
+            utf8FromCp1252(" für "_cp1252) + option + ": erlaubt sind " +
+            (stil == Stil::Arbeitsblatt ? utf8FromCp1252("Ziffern, „,“, „.“"_cp1252)
+                                        : utf8FromCp1252("Ziffern, „,“"_cp1252)) +
+            utf8FromCp1252(" und „/“, am Ende eine Ziffer"_cp1252);
     field = length;
     return {};
 }
@@ -481,10 +473,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
         const Option* option =
             isLong ? findLong(std::string_view(name).substr(2)) : findShort(argument[1]);
         if (!option)
-            return failed(
-                "unbekannte Option " + quoted(name) +
-                utf8FromCp1252(" (Zeilen, die mit \x84-\x93 beginnen, stehen hinter \x84--\x93; "
-                               "mehr mit schaubild-export --help)"));
+            return failed("unbekannte Option " + quoted(name) +
+                          utf8FromCp1252(" (Zeilen, die mit „-“ beginnen, stehen hinter „--“; "
+                                         "mehr mit schaubild-export --help)"_cp1252));
         std::optional<std::string> value;
         if (isLong && equals != std::string::npos)
             value = argument.substr(equals + 1);
@@ -534,18 +525,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments)
     request.format = *format;
     // A vector picture has no pixels to scale.
     if (parsing.scale && *format != Format::Png)
-        return failed(utf8FromCp1252("--skalierung gilt nur f\xFCr PNG, nicht f\xFCr ") +
+        return failed(utf8FromCp1252("--skalierung gilt nur für PNG, nicht für "_cp1252) +
                       quoted(request.output));
     request.scale = parsing.scale.value_or(1);
     // Rounded up as the image at the ratio is.
     const double width = std::ceil(request.pixelWidth * request.scale);
     const double height = std::ceil(request.pixelHeight * request.scale);
     if (width > maxPixels || height > maxPixels)
-        return failed(utf8FromCp1252("das PNG h\xE4tte mit der Skalierung ") +
+        return failed(utf8FromCp1252("das PNG hätte mit der Skalierung "_cp1252) +
                       std::to_string(static_cast<int>(width)) + "x" +
                       std::to_string(static_cast<int>(height)) +
-                      utf8FromCp1252(" Pixel; erlaubt sind je h\xF6"
-                                     "chstens ") +
+                      utf8FromCp1252(" Pixel; erlaubt sind je höchstens "_cp1252) +
                       std::to_string(maxPixels));
     request.colours =
         parsing.colours.value_or(*format == Format::Png ? Colours::Screen : Colours::Print);

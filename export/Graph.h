@@ -16,7 +16,7 @@
 #include <vector>
 
 // The main window's fields as the command line gives them.
-struct FieldTexts : PlotInputs {
+struct Feldtexte : PlotInputs {
     std::string lex = "1";
     std::string ley = "1";
     std::string mx = "0";

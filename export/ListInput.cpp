@@ -3,6 +3,7 @@
 
 #include "contracts/EinleseGrenzen.h"
 #include "contracts/ListenDatei.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 #include "platform/SystemReason.h"
@@ -37,12 +38,9 @@ bool readStandardInput(std::string& bytes)
 // to show, and its lines are too long to be terms.
 std::string tooLarge(const std::string& name)
 {
-    return name +
-        utf8FromCp1252("ist zu gro\xDF f\xFCr eine Liste (h\xF6"
-                       "chstens ") +
+    return name + utf8FromCp1252("ist zu groß für eine Liste (höchstens "_cp1252) +
         std::to_string(MaxEinleseBytes / 1024) +
-        utf8FromCp1252(" KiB, eine Zeile h\xF6"
-                       "chstens ") +
+        utf8FromCp1252(" KiB, eine Zeile höchstens "_cp1252) +
         std::to_string(MaxEinleseZeile / 1024) + " KiB)";
 }
 
@@ -66,15 +64,17 @@ ListInput readListInput(const std::string& path)
     errno = 0;
     const FileContent content = readFile(path, MaxEinleseBytes);
     const int error = errno;
-    const std::string name = utf8FromCp1252("die Liste \x84") + path + utf8FromCp1252("\x93 ");
+    const std::string name =
+        utf8FromCp1252("die Liste „"_cp1252) + path + utf8FromCp1252("“ "_cp1252);
     switch (content.status) {
     case FileStatus::Ok: return listFrom(content.bytes, name);
     case FileStatus::Missing: return {{}, name + "gibt es nicht"};
     // Pipes and devices are never opened, so that nothing waits on them.
     case FileStatus::NotRegular:
-        return {{},
-                name +
-                    utf8FromCp1252("ist keine gew\xF6hnliche Datei (eine Pipe liest --liste -)")};
+        return {
+            {},
+            name +
+                utf8FromCp1252("ist keine gewöhnliche Datei (eine Pipe liest --liste -)"_cp1252)};
     case FileStatus::TooLarge: return {{}, tooLarge(name)};
     case FileStatus::Unreadable: break;
     }

@@ -3,6 +3,7 @@
 
 #include "export/Graph.h"
 #include "export/VectorLayout.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 #include "platform/PainterCanvas.h"
 #include "raster/DeviceImage.h"
@@ -28,18 +29,18 @@ RenderedPicture png(const ExportRequest& request, const std::vector<ZeichenSchri
     const int width = request.pixelWidth;
     const int height = request.pixelHeight;
     const QSize logical(width, height);
-    QImage image = DeviceImage(logical, request.scale);
+    QImage image = deviceImage(logical, request.scale);
     if (image.isNull()) {
-        const QSize device = DeviceSize(logical, request.scale);
+        const QSize device = deviceSize(logical, request.scale);
         return {{},
-                utf8FromCp1252("kein Speicher f\xFCr ein Bild von ") +
+                utf8FromCp1252("kein Speicher für ein Bild von "_cp1252) +
                     std::to_string(device.width()) + "x" + std::to_string(device.height()) +
                     " Pixeln"};
     }
     if (request.colours == Colours::Print)
         image.fill(Qt::white); // paper
     Stamp stamp;
-    PaintOnImage(image, stamp, [&](TCanvas& canvas) {
+    paintOnImage(image, stamp, [&](TCanvas& canvas) {
         drawBackground(canvas, request.colours, width, height);
         drawSteps(canvas, steps, request.colours, width, height, fields);
     });
@@ -48,7 +49,7 @@ RenderedPicture png(const ExportRequest& request, const std::vector<ZeichenSchri
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return {{}, utf8FromCp1252("das PNG lie\xDF sich nicht erzeugen")};
+        return {{}, utf8FromCp1252("das PNG ließ sich nicht erzeugen"_cp1252)};
     return {bytesOf(data), {}};
 }
 
@@ -60,7 +61,8 @@ RenderedPicture vector(QPaintDevice& device, const QByteArray& data, const char*
 {
     QPainter painter;
     if (!painter.begin(&device))
-        return {{}, std::string("das ") + format + utf8FromCp1252(" lie\xDF sich nicht erzeugen")};
+        return {{},
+                std::string("das ") + format + utf8FromCp1252(" ließ sich nicht erzeugen"_cp1252)};
     PainterCanvas canvas(painter);
     // A rectangle leaves out its right and bottom edge, which a vector
     // picture would show.

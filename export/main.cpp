@@ -8,6 +8,7 @@
 #include "export/ListInput.h"
 #include "export/Render.h"
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 #include "platform/Files.h"
 #include "platform/RuntimeDirectory.h"
@@ -60,14 +61,14 @@ std::string whyNotWritten(const std::string& output, int error)
 {
     const std::string link = refusedLink(output);
     if (!link.empty())
-        return utf8FromCp1252("die Verkn\xFCpfung \x84") + link +
-            utf8FromCp1252("\x93 geh\xF6rt einem anderen Benutzer und liegt in einem Ordner, in "
+        return utf8FromCp1252("die Verknüpfung „"_cp1252) + link +
+            utf8FromCp1252("“ gehört einem anderen Benutzer und liegt in einem Ordner, in "
                            "den alle schreiben "
-                           "d\xFCrfen");
+                           "dürfen"_cp1252);
     // A device or a FIFO is never replaced.
     struct stat target { };
     if (error == EINVAL && ::stat(output.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
-        return utf8FromCp1252("keine gew\xF6hnliche Datei");
+        return utf8FromCp1252("keine gewöhnliche Datei"_cp1252);
     return germanReason(error);
 }
 
@@ -105,7 +106,7 @@ struct Picture {
 };
 
 Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
-                  const FieldTexts& fields)
+                  const Feldtexte& fields)
 {
     BlattEinstellungen settings = request.blatt;
     for (std::string& name : settings.eigeneNamen)
@@ -121,22 +122,23 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
     const double heightCm = (y.bis - y.von) * settings.einheitYcm;
     if (!(widthCm <= maxSectionCm && heightCm <= maxSectionCm))
         return {{},
-                utf8FromCp1252("der Ausschnitt w\xE4re l\xE4nger als 500 cm; kleiner mit --x, --y "
-                               "oder --einheit-cm"),
+                utf8FromCp1252("der Ausschnitt wäre länger als 500 cm; kleiner mit --x, --y "
+                               "oder --einheit-cm"_cp1252),
                 {}};
     if (!(widthCm >= minSectionCm && heightCm >= minSectionCm))
-        return {{},
-                utf8FromCp1252("der Ausschnitt w\xE4re schmaler als 1 mm; gr\xF6\xDF"
-                               "er mit --x, --y oder --einheit-cm"),
-                {}};
+        return {
+            {},
+            utf8FromCp1252(
+                "der Ausschnitt wäre schmaler als 1 mm; größer mit --x, --y oder --einheit-cm"_cp1252),
+            {}};
     // The evaluator refuses a longer term; the picture would lack its curve.
     Liste drawn = lines.list;
     drawn.push_back(lines.term);
     for (const std::string& line : drawn) {
         if (TermZuLang(ZeileZerlegen(line).Term))
             return {{},
-                    utf8FromCp1252("die Zeile \x84") + utf8FromCp1252(line.substr(0, 20)) +
-                        utf8FromCp1252("\x85\x93 hat einen zu langen Term: ") +
+                    utf8FromCp1252("die Zeile „"_cp1252) + utf8FromCp1252(line.substr(0, 20)) +
+                        utf8FromCp1252("…“ hat einen zu langen Term: "_cp1252) +
                         utf8FromCp1252(TermZuLangText),
                     {}};
     }
@@ -150,7 +152,7 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
 
 // The graph window's or the printed page's picture; any error in a term counts.
 Picture screenPicture(const ExportRequest& request, const MainWindowLines& lines,
-                      const FieldTexts& fields)
+                      const Feldtexte& fields)
 {
     FehlerText.clear();
     RenderedPicture picture = renderPicture(
@@ -191,7 +193,7 @@ int main(int argc, char** argv)
         complain("keine Zeile zum Zeichnen (ZEILE oder --liste DATEI)");
         return nothingWritten;
     }
-    FieldTexts fields;
+    Feldtexte fields;
     fields.lex = termText(request.lex);
     fields.ley = termText(request.ley);
     fields.mx = termText(request.mx);
@@ -221,8 +223,8 @@ int main(int argc, char** argv)
         return nothingWritten;
     }
     if (!writeFileAtomically(request.output, picture.bytes)) {
-        complain(utf8FromCp1252("\x84") + request.output +
-                 utf8FromCp1252("\x93 ist nicht schreibbar: ") +
+        complain(utf8FromCp1252("„"_cp1252) + request.output +
+                 utf8FromCp1252("“ ist nicht schreibbar: "_cp1252) +
                  whyNotWritten(request.output, errno));
         return nothingWritten;
     }

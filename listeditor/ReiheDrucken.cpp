@@ -20,14 +20,14 @@ constexpr qint64 Augenblick = 500;
 
 } // namespace
 
-Seitenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
-                           const RohSender& Senden)
+PageOutcome ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
+                         const RawSender& Senden)
 {
-    Reihenstand stand;
+    SeriesProgress stand;
     std::atomic<bool> fertig{false};
-    Seitenausgang ausgang{Reihenausgang::Abgebrochen};
+    PageOutcome ausgang{SeriesOutcome::Cancelled};
     std::thread sender([&] {
-        ausgang = SeiteSenden(Auftraege, Senden, stand, Geduld, Pause);
+        ausgang = sendPage(Auftraege, Senden, stand, Geduld, Pause);
         fertig = true;
     });
 
@@ -41,7 +41,7 @@ Seitenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auft
         if (fertig) {
             schleife.quit();
         } else if (fortschritt) {
-            fortschritt->setValue(int(stand.Gesendet.load()));
+            fortschritt->setValue(int(stand.sent.load()));
         } else if (uhr.elapsed() >= Augenblick) {
             schleife.quit();
         }
@@ -56,13 +56,13 @@ Seitenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auft
         fortschritt->setWindowModality(Qt::ApplicationModal);
         fortschritt->setAutoReset(false);
         QObject::connect(fortschritt.get(), &QProgressDialog::canceled,
-                         [&] { stand.Abbrechen = true; });
+                         [&] { stand.cancel = true; });
         fortschritt->show();
         schleife.exec();
     }
     // The run may end while the jobs go out: the rest stays unsent.
     if (!fertig)
-        stand.Abbrechen = true;
+        stand.cancel = true;
     sender.join();
     return ausgang;
 }

@@ -4,12 +4,12 @@
 // on a thread of their own, and a print that takes more than a moment shows a
 // modal progress dialog whose "Abbrechen" sends nothing more.
 
-#include "platform/RohReihe.h"
+#include "platform/RawSeries.h"
 
 class QWidget;
 
-// Sends the page through Senden (TextDrucken in the program); the last job
+// Sends the page through Senden (printRawText in the program); the last job
 // ends the page. A queue may stay full for half a minute: a printer that takes
 // no job for that long is not printing.
-Seitenausgang ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
-                           const RohSender& Senden);
+PageOutcome ReiheDrucken(QWidget* Parent, const std::vector<std::string>& Auftraege,
+                         const RawSender& Senden);

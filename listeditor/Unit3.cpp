@@ -10,16 +10,17 @@
 #include "placement/PlaceWindow.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
-#include "platform/Cp1252Eingabe.h"
+#include "platform/Cp1252Fields.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/DocumentsFolder.h"
-#include "platform/Drucker.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PlainTextMemo.h"
 #include "platform/PlatformError.h"
-#include "platform/RohDrucken.h"
+#include "platform/Printer.h"
+#include "platform/RawPrint.h"
 #include "platform/RunCommand.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ std::string dateiPfad(const QString& Name) { return QFile::encodeName(Name).toSt
 
 SidebarFolder fruehereListen(const QString& Ordner)
 {
-    return {Ordner, fromCp1252("Fr\xFChere Listen")};
+    return {Ordner, fromCp1252("Frühere Listen"_cp1252)};
 }
 
 QString dateiName(const std::string& Pfad) { return QFile::decodeName(Pfad.c_str()); }
@@ -70,8 +71,8 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     BDrucken(makeButton(Panel1, "Drucken", 0, 0, 57, 25)), Memo1(new PlainTextMemo(this)),
     Form1(Hauptfenster1)
 {
-    setWindowTitle(
-        fromCp1252("Liste (Hinweis: Klick auf Schaubild => Men\xFC verschwindet bzw. erscheint)"));
+    setWindowTitle(fromCp1252(
+        "Liste (Hinweis: Klick auf Schaubild => Menü verschwindet bzw. erscheint)"_cp1252));
     setFont(formFont());
     // The run ends with the main window, even while the editor is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -85,7 +86,7 @@ TForm3::TForm3(Hauptfenster& Hauptfenster1) :
     Memo1->setTabChangesFocus(true);
     // No label: the window's caption begins with it.
     nameControl(Memo1, "Liste");
-    NurCp1252(Memo1);
+    acceptCp1252Only(Memo1);
     // A paste or a drop takes at most what "Einlesen" takes.
     static_cast<PlainTextMemo*>(Memo1)->setEinfuegeGrenze(
         {MaxEinleseBytes, PasstInMemo, EinfuegenZuGrossText()});
@@ -133,7 +134,7 @@ void TForm3::Listebearbeiten1Click()
     // freezing; part of it in the memo would lose the rest on "OK".
     const std::string Text = MemoTextAusListe(Form1.Funktionsliste());
     if (!PasstInMemo(Text))
-        throw PlatformError("Die Liste ist zu gro\xDF f\xFCr den Listeneditor (" + GrenzenText() +
+        throw PlatformError("Die Liste ist zu groß für den Listeneditor ("_cp1252 + GrenzenText() +
                             ").");
     show();
     raise();
@@ -171,9 +172,9 @@ void TForm3::BSpeichernClick()
         std::string text = dateiFehler(gewaehlt, " kann nicht erstellt werden");
         const std::string verknuepfung = refusedLink(dateiPfad(gewaehlt));
         if (!verknuepfung.empty())
-            text += "\rDie Verkn\xFCpfung " + toCp1252(dateiName(verknuepfung)) +
-                " geh\xF6rt einem anderen Benutzer und liegt in einem Ordner, in den alle "
-                "schreiben d\xFCrfen.";
+            text += "\rDie Verknüpfung "_cp1252 + toCp1252(dateiName(verknuepfung)) +
+                " gehört einem anderen Benutzer und liegt in einem Ordner, in den alle "
+                "schreiben dürfen."_cp1252;
         throw PlatformError(text);
     }
     LetzteDatei = dateiName(
@@ -186,11 +187,9 @@ void TForm3::BEinlesenClick()
     if (!gewaehlt.isEmpty()) {
         const FileContent datei = readFile(dateiPfad(gewaehlt), MaxEinleseBytes);
         if (datei.status != FileStatus::Ok && datei.status != FileStatus::TooLarge)
-            throw PlatformError(dateiFehler(gewaehlt,
-                                            " kann nicht ge\xF6"
-                                            "ffnet werden"));
+            throw PlatformError(dateiFehler(gewaehlt, " kann nicht geöffnet werden"_cp1252));
         if (datei.status == FileStatus::TooLarge || !PasstInMemo(datei.bytes))
-            throw PlatformError(dateiFehler(gewaehlt, " ist zu gro\xDF"));
+            throw PlatformError(dateiFehler(gewaehlt, " ist zu groß"_cp1252));
         MemoTextSetzen(MemoTextAusDateiBytes(datei.bytes));
     }
     LetzteDatei = dateiName(
@@ -201,12 +200,12 @@ void TForm3::BDruckenClick()
 {
     // A page with lines missing is no print: a refused line ends it.
     const std::vector<std::string> auftraege = DruckAuftraege(Anzeigezeilen());
-    const Seitenausgang seite = ReiheDrucken(this, auftraege, TextDrucken);
-    if (seite.Ausgang != Reihenausgang::Abgelehnt)
+    const PageOutcome seite = ReiheDrucken(this, auftraege, printRawText);
+    if (seite.outcome != SeriesOutcome::Refused)
         return;
-    if (seite.Zeilen == 0 && !seite.Beendet)
-        throw PlatformError(KeinDruckerText);
-    throw PlatformError(TeilDruckText(seite.Zeilen, auftraege.size() - 1, seite.Beendet));
+    if (seite.lines == 0 && !seite.ended)
+        throw PlatformError(noPrinterText);
+    throw PlatformError(TeilDruckText(seite.lines, auftraege.size() - 1, seite.ended));
 }
 
 std::string TForm3::MemoText() const

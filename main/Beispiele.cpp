@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/Beispiele.h"
+#include "platform/Cp1252Literal.h"
 
 namespace {
 
 using Art = BeispielSchritt::Art;
-using beispiel::liste;
-using beispiel::schalter;
-using beispiel::schritt;
-using beispiel::text;
+using beispiel::Schalter;
+using beispiel::Schritt;
+using beispiel::Text;
+using beispiel::Zeilen;
 
 // The remark after the Gauss example: ten blanks, then why floor is not truncation.
 const char* const GaussHinweis =
-    "\r          (Schneidet man die Nachkommastellen einfach ab, erh\xE4lt man f\xE4lschlich "
-    "int(-4,1) = -4.)";
+    "\r          (Schneidet man die Nachkommastellen einfach ab, erhält man fälschlich "
+    "int(-4,1) = -4.)"_cp1252;
 
 } // namespace
 
 const Beispiel& BeispielMitAbleitung()
 {
     static const Beispiel b = {
-        schritt(Art::ObenLinks),
-        schalter(Art::Ableitung, true),
-        schalter(Art::Alle, false),
-        text(Art::Term, "x/(x+1)/(x-1)"),
-        text(Art::LEx, "1"),
-        text(Art::LEy, "1"),
-        text(Art::X0, "0"),
-        text(Art::Y0, "0"),
-        schritt(Art::Zeichnen),
-        text(Art::Meldung,
-             "Das K\xE4stchen \"auch Ableitung\" ist aktiviert.\rSie sehen das "
-             "Schaubild der Ableitung in roter Farbe."),
+        Schritt(Art::ObenLinks),
+        Schalter(Art::Ableitung, true),
+        Schalter(Art::Alle, false),
+        Text(Art::Term, "x/(x+1)/(x-1)"),
+        Text(Art::LEx, "1"),
+        Text(Art::LEy, "1"),
+        Text(Art::X0, "0"),
+        Text(Art::Y0, "0"),
+        Schritt(Art::Zeichnen),
+        Text(Art::Meldung,
+             "Das Kästchen \"auch Ableitung\" ist aktiviert.\rSie sehen das "
+             "Schaubild der Ableitung in roter Farbe."_cp1252),
     };
     return b;
 }
@@ -38,16 +39,16 @@ const Beispiel& BeispielMitAbleitung()
 const Beispiel& BeispielLaengeneinheiten()
 {
     static const Beispiel b = {
-        schalter(Art::Ableitung, true),
-        schalter(Art::Alle, false),
-        text(Art::Term, "1/50*exp(abs(x))*sin(Pi/2*x)"),
-        text(Art::LEx, "1/2"),
-        text(Art::LEy, "2"),
-        schritt(Art::Zeichnen),
-        text(Art::Meldung,
-             "Die L\xE4ngeneinheit auf der x-Achse ist nun 0,5 cm, auf der y-Achse 2cm.\rZuerst "
-             "LEx \xE4ndern, dann erst -falls n\xF6tig- LEy!\r(Bei Abschlu\xDF mit der "
-             "Eingabetaste bei LEx wird LEy angepa\xDFt)."),
+        Schalter(Art::Ableitung, true),
+        Schalter(Art::Alle, false),
+        Text(Art::Term, "1/50*exp(abs(x))*sin(Pi/2*x)"),
+        Text(Art::LEx, "1/2"),
+        Text(Art::LEy, "2"),
+        Schritt(Art::Zeichnen),
+        Text(Art::Meldung,
+             "Die Längeneinheit auf der x-Achse ist nun 0,5 cm, auf der y-Achse 2cm.\rZuerst "
+             "LEx ändern, dann erst -falls nötig- LEy!\r(Bei Abschluß mit der "
+             "Eingabetaste bei LEx wird LEy angepaßt)."_cp1252),
     };
     return b;
 }
@@ -55,9 +56,9 @@ const Beispiel& BeispielLaengeneinheiten()
 const Beispiel& BeispielTangens()
 {
     static const Beispiel b = {
-        schalter(Art::Ableitung, true), schalter(Art::Alle, false),
-        text(Art::Term, "tan(Pi*x)"),   text(Art::LEx, "2"),
-        text(Art::LEy, "1/2"),          schritt(Art::Zeichnen),
+        Schalter(Art::Ableitung, true), Schalter(Art::Alle, false),
+        Text(Art::Term, "tan(Pi*x)"),   Text(Art::LEx, "2"),
+        Text(Art::LEy, "1/2"),          Schritt(Art::Zeichnen),
     };
     return b;
 }
@@ -65,16 +66,16 @@ const Beispiel& BeispielTangens()
 const Beispiel& BeispielGaussKlammer()
 {
     static const Beispiel b = {
-        text(Art::Term, "3*(x/2+1/3-int(x/2+1/3))"),
-        schalter(Art::Alle, false),
-        text(Art::LEx, "1"),
-        text(Art::LEy, "1"),
-        schritt(Art::Zeichnen),
-        text(Art::Meldung,
-             std::string("Die Gau\xDF'sche Klammerfunktion hei\xDFt hier "
-                         "int(x).\rDef.: int(x) = gr\xF6\xDFte ganze Zahl kleiner "
+        Text(Art::Term, "3*(x/2+1/3-int(x/2+1/3))"),
+        Schalter(Art::Alle, false),
+        Text(Art::LEx, "1"),
+        Text(Art::LEy, "1"),
+        Schritt(Art::Zeichnen),
+        Text(Art::Meldung,
+             std::string("Die Gauß'sche Klammerfunktion heißt hier "
+                         "int(x).\rDef.: int(x) = größte ganze Zahl kleiner "
                          "oder gleich x.\rBsp.: int(4,9) = 4 und hier int(-4,1) "
-                         "= - 5.") +
+                         "= - 5."_cp1252) +
                  GaussHinweis),
     };
     return b;
@@ -83,18 +84,18 @@ const Beispiel& BeispielGaussKlammer()
 const Beispiel& BeispielListe()
 {
     static const Beispiel b = {
-        text(Art::Term, ""),
-        schalter(Art::Alle, true),
-        liste({"x", "x^2", "x^3", "x^4", "x^5", "1/x", "1/x^2"}),
-        schritt(Art::Zeichnen),
-        schritt(Art::Listeneditor),
-        text(Art::Meldung,
-             "Das K\xE4stchen \"Alle\" ist nun aktiviert.\rNun werden alle Funktionen der Liste "
+        Text(Art::Term, ""),
+        Schalter(Art::Alle, true),
+        Zeilen({"x", "x^2", "x^3", "x^4", "x^5", "1/x", "1/x^2"}),
+        Schritt(Art::Zeichnen),
+        Schritt(Art::Listeneditor),
+        Text(Art::Meldung,
+             "Das Kästchen \"Alle\" ist nun aktiviert.\rNun werden alle Funktionen der Liste "
              "gezeichnet.\rWenn Sie die Liste aufklappen sehen sie die Terme, deren Schaubilder "
-             "hier gezeichnet sind.\rSie k\xF6nnen einzelne Funktione ausw\xE4hlen und -\"Alle\" "
-             "deaktiviert\"- einzeln zeigen.\r\r\xDC"
-             "ber Men\xFC  \"Datei|Liste...\" k\xF6nnen Sie Funktionen hinzuf\xFCgen oder "
-             "entfernen\rund Ihre Liste abspeichern."),
+             "hier gezeichnet sind.\rSie können einzelne Funktione auswählen und -\"Alle\" "
+             "deaktiviert\"- einzeln zeigen.\r\rÜber Menü  \"Datei|Liste...\" können Sie "
+             "Funktionen hinzufügen oder "
+             "entfernen\rund Ihre Liste abspeichern."_cp1252),
     };
     return b;
 }
@@ -102,12 +103,12 @@ const Beispiel& BeispielListe()
 const Beispiel& BeispielAbschnittweise()
 {
     static const Beispiel b = {
-        text(Art::Term, ""),
-        liste({"-1/x [-6,5;-1]", "-x [-1;1]", "-1/x [1;5,5]"}),
-        schalter(Art::Alle, true),
-        schritt(Art::Zeichnen),
-        schritt(Art::Listeneditor),
-        text(Art::Meldung,
+        Text(Art::Term, ""),
+        Zeilen({"-1/x [-6,5;-1]", "-x [-1;1]", "-1/x [1;5,5]"}),
+        Schalter(Art::Alle, true),
+        Schritt(Art::Zeichnen),
+        Schritt(Art::Listeneditor),
+        Text(Art::Meldung,
              "Hinter dem Funktionsterm kann das Intervall [a;b], auf dem \rdie "
              "Funktion definiert ist, angegeben werden.\rIn der Liste sind die "
              "Abschnitte der Funktion angegeben."),
@@ -118,13 +119,13 @@ const Beispiel& BeispielAbschnittweise()
 const Beispiel& BeispielM76()
 {
     static const Beispiel b = {
-        text(Art::Term, "x/(x-6)/(x-8) + 5"),
-        schalter(Art::Alle, false),
-        text(Art::LEx, "1"),
-        text(Art::LEy, "1/4"),
-        text(Art::X0, "7"),
-        text(Art::Y0, "6"),
-        schritt(Art::Zeichnen),
+        Text(Art::Term, "x/(x-6)/(x-8) + 5"),
+        Schalter(Art::Alle, false),
+        Text(Art::LEx, "1"),
+        Text(Art::LEy, "1/4"),
+        Text(Art::X0, "7"),
+        Text(Art::Y0, "6"),
+        Schritt(Art::Zeichnen),
     };
     return b;
 }

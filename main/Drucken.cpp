@@ -2,7 +2,7 @@
 // The print commands of the main window.
 #include "main/Unit1.h"
 
-#include "platform/Drucker.h"
+#include "platform/Printer.h"
 #include "plot/DruckRahmen.h"
 #include "plot/Medium.h"
 #include "plot/Zeichenfolge.h"
@@ -11,7 +11,7 @@
 
 void TForm1::Schaubilddrucken1Click(QObject* Sender)
 {
-    SeiteDrucken([&](TCanvas& Canvas, int Seitenbreite, int Seitenhoehe) {
+    printPage([&](TCanvas& Canvas, int Seitenbreite, int Seitenhoehe) {
         const Druckseite Seite{Canvas, Seitenbreite, Seitenhoehe};
         druckseite_ = &Seite;
         struct SeiteVergessen {

@@ -3,6 +3,7 @@
 // on use and the last evaluation error.
 #include "main/Beispiele.h"
 #include "main/Unit1.h"
+#include "platform/Cp1252Literal.h"
 
 #include "evaluator/mathKern.h"
 #include "platform/MessageBox.h"
@@ -13,24 +14,24 @@ namespace {
 
 const char* const InfoText =
     "Schaubild\r\rZeichnet Schaubilder von Funktionen und ihren Ableitungen,\rganze "
-    "Funktionslisten und Nullstellen Schritt f\xFCr Schritt\rmit dem "
-    "Intervallhalbierungsverfahren.\r\rViel Freude beim Entdecken!";
+    "Funktionslisten und Nullstellen Schritt für Schritt\rmit dem "
+    "Intervallhalbierungsverfahren.\r\rViel Freude beim Entdecken!"_cp1252;
 
 const char* const HinweiseText =
-    "Bei Klick auf das Schaubild erscheint oder verschwindet das Men\xFC.\r\rBeliebig viele "
-    "Funktionen k\xF6nnen gezeichnet werden. Siehe Liste.\rWenn Schaubild der Ableitung "
-    "gew\xFCnscht: K\xE4stchen aktivieren.\rDie L\xE4ngeneinheiten der x- und y-Achse bei LEx "
+    "Bei Klick auf das Schaubild erscheint oder verschwindet das Menü.\r\rBeliebig viele "
+    "Funktionen können gezeichnet werden. Siehe Liste.\rWenn Schaubild der Ableitung "
+    "gewünscht: Kästchen aktivieren.\rDie Längeneinheiten der x- und y-Achse bei LEx "
     "und LEy eingeben.\rSoll O(0|0) nicht in der Mitte M(..|..) sein: Koordinaten von M "
-    "\xE4ndern!\r\rFolgende Funktionen sind integriert.\r\rabs(x) wur(x)=sqrt(x) sgn(x)  "
-    "Betrag,Wurzel,Signum\rint(x) rou(x)=round(x) exp(x)  Gau\xDFsche Klammerfunktion,Runde, e "
+    "ändern!\r\rFolgende Funktionen sind integriert.\r\rabs(x) wur(x)=sqrt(x) sgn(x)  "
+    "Betrag,Wurzel,Signum\rint(x) rou(x)=round(x) exp(x)  Gaußsche Klammerfunktion,Runde, e "
     "hoch x\rln(x)  lg(x)  lb(x)   nat. Logarithmus,10-Logarithmus, 2-Lograithmus\r   "
-    "trigonometrische Funktionen\rsin(x) cos(x) tan(x) im Bogenma\xDF\rsi_(x) co_(x) ta_(x) im "
-    "Gradma\xDF (Hier Zum Beispiel LEx=1/90)\r       Arcus-Funktionen\r\natn(x) asn(x) acs(x) "
-    "Ergebnis: Bogenma\xDF\rat_(x) as_(x) ac_(x) Ergebnis: Gradma\xDF\r\rWeitere Funktionen "
-    "gew\xFCnsch: Spezialversion anfordern bei.";
+    "trigonometrische Funktionen\rsin(x) cos(x) tan(x) im Bogenmaß\rsi_(x) co_(x) ta_(x) im "
+    "Gradmaß (Hier Zum Beispiel LEx=1/90)\r       Arcus-Funktionen\r\natn(x) asn(x) acs(x) "
+    "Ergebnis: Bogenmaß\rat_(x) as_(x) ac_(x) Ergebnis: Gradmaß\r\rWeitere Funktionen "
+    "gewünsch: Spezialversion anfordern bei."_cp1252;
 
-const char* const FehlerVorspann = "Ein ung\xFCltiger Funktionswert z.B. ln(-1) wird auf Null "
-                                   "gesetzt.\rBeim Schaubild berechnen wurde gemeldet:";
+const char* const FehlerVorspann = "Ein ungültiger Funktionswert z.B. ln(-1) wird auf Null "
+                                   "gesetzt.\rBeim Schaubild berechnen wurde gemeldet:"_cp1252;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "contracts/Funktionsliste.h"
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/PlatformError.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ std::optional<std::string> ListenAblage::Sichern()
         return "Die Funktionsliste kann nicht gespeichert werden.\r" + fehler->Pfad + ": " +
             fehler->Grund +
             "\rDort bleibt die zuletzt gespeicherte Liste. Schaubild versucht es nach "
-            "jeder \xC4nderung wieder.";
+            "jeder Änderung wieder."_cp1252;
     }
     fehlerGemeldet_ = false;
     gesichert_ = aktuell_;

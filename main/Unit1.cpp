@@ -10,7 +10,8 @@
 #include "platform/Commands.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
-#include "platform/Cp1252Eingabe.h"
+#include "platform/Cp1252Fields.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformError.h"
@@ -49,7 +50,7 @@ std::tm Ortszeit()
 } // namespace
 
 TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
-    Ablage(Orte, Sicherungsordner)
+    Ablage_(Orte, Sicherungsordner)
 {
     setWindowTitle(QStringLiteral("Eingabe"));
     setFont(formFont());
@@ -57,17 +58,17 @@ TForm1::TForm1(const ListenOrte& Orte, const std::string& Sicherungsordner) :
     FelderAnlegen();
     placeWindow(*this, QPoint(318, 163));
     keepOuterSize(*this, QSize(397, 98));
-    ListeAnzeigen(Ablage.Laden());
+    ListeAnzeigen(Ablage_.Laden());
     // Over the window, once it is there.
-    if (!Ablage.LadeHinweis().empty())
-        QTimer::singleShot(0, this, [Text = Ablage.LadeHinweis()] { ShowMessage(Text); });
+    if (!Ablage_.LadeHinweis().empty())
+        QTimer::singleShot(0, this, [Text = Ablage_.LadeHinweis()] { ShowMessage(Text); });
     // A message box closed while the main window is hidden behind the graph
     // would otherwise end the run; only this window's closing does.
     QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 // A save that fails here was reported already: saving follows every command.
-TForm1::~TForm1() { Ablage.Sichern(); }
+TForm1::~TForm1() { Ablage_.Sichern(); }
 
 void TForm1::MenueAnlegen()
 {
@@ -81,12 +82,12 @@ void TForm1::MenueAnlegen()
     Schaubilddrucken1 = eintrag(Drucken1, "Schaubild drucken");
     SchaubilddruckenmitText1 = eintrag(Drucken1, "Schaubild drucken mit Text");
     SchaubildinZwischenablagefrWordetc1 =
-        eintrag(Drucken1, "Schaubild in Zwischenablage (f\xFCr Word etc.)");
+        eintrag(Drucken1, "Schaubild in Zwischenablage (für Word etc.)"_cp1252);
     Hilfe1 = MainMenu1->addMenu(QStringLiteral("Hilfe"));
     Beispiel21 = eintrag(Hilfe1, "Beispiel  mit Ableitung");
-    Beispiel11 = eintrag(Hilfe1, "Beispiel  ver\xE4nderte L\xE4ngeneinheiten");
+    Beispiel11 = eintrag(Hilfe1, "Beispiel  veränderte Längeneinheiten"_cp1252);
     Beispiel31 = eintrag(Hilfe1, "Beispiel Tangens");
-    Beispiel41 = eintrag(Hilfe1, "Beispiel Gau\xDF'sche Klammerfunktion");
+    Beispiel41 = eintrag(Hilfe1, "Beispiel Gauß'sche Klammerfunktion"_cp1252);
     BeispielListe1 = eintrag(Hilfe1, "Beispiel Liste");
     Beispielabschnittweisedefiniert1 = eintrag(Hilfe1, "Beispiel abschnittweise definiert");
     BeispielM751 = eintrag(Hilfe1, "Beispiel M( 7|6)");
@@ -144,7 +145,7 @@ void TForm1::FelderAnlegen()
     ComboBox1->setCompleter(nullptr);
     QObject::disconnect(ComboBox1->lineEdit(), SIGNAL(editingFinished()), ComboBox1, nullptr);
     ComboBox1->setFont(courierNewFont(13));
-    NurCp1252(ComboBox1);
+    acceptCp1252Only(ComboBox1);
     ComboBox1->setGeometry(32, 0, 353, 21);
 
     Label2 = makeLabel(flaeche, "LEx=", 0, 24, true);
@@ -286,7 +287,7 @@ void TForm1::BenutzerlisteSetzen(const Liste& Zeilen)
 // its list, and a list on its way to another is never saved.
 void TForm1::ListeGeaendert(const Liste& Zeilen, ListenAenderung Art)
 {
-    Ablage.Geaendert(Zeilen, Art, Ortszeit());
+    Ablage_.Geaendert(Zeilen, Art, Ortszeit());
     ListeAnzeigen(Zeilen);
     if (std::exchange(sichernAngefordert_, true))
         return;
@@ -299,8 +300,8 @@ void TForm1::ListeGeaendert(const Liste& Zeilen, ListenAenderung Art)
 void TForm1::ListeSichern()
 {
     sichernAngefordert_ = false;
-    if (const auto Meldung = Ablage.Sichern())
-        ShowError(*Meldung);
+    if (const auto Meldung = Ablage_.Sichern())
+        showError(*Meldung);
 }
 
 void TForm1::ListeAnzeigen(const Liste& Zeilen)

@@ -150,7 +150,7 @@ private:
     void ListeGeaendert(const Liste& Zeilen, ListenAenderung Art);
     void ListeSichern();
 
-    ListenAblage Ablage;
+    ListenAblage Ablage_;
     bool sichernAngefordert_ = false;
     // The items of ComboBox1 as they were set (only FunktionslisteSetzen sets
     // them), so reading a long list converts nothing.

@@ -3,6 +3,7 @@
 // graph window's.
 #include "main/Unit1.h"
 
+#include "platform/Cp1252Literal.h"
 #include "platform/MessageBox.h"
 #include "plot/Medium.h"
 #include "plot/Unit2.h"
@@ -28,9 +29,7 @@ void TForm1::SchaubildinZwischenablagefrWordetc1Click()
                 "Ziehen Sie Punkt 1 und Punkt 2 an die richtige Position!\r"
                 "Dann: \"Kopieren in die Zwischeablage aufrufen!\r"
                 "\r"
-                "Bei Punkt 1 ist die linke obere Ecke ma\xDF"
-                "gebend (\xB0)\r"
-                "Bei Punkt 2 ist die rechte untere Ecke ma\xDF"
-                "gebend(.)");
+                "Bei Punkt 1 ist die linke obere Ecke maßgebend (°)\r"
+                "Bei Punkt 2 ist die rechte untere Ecke maßgebend(.)"_cp1252);
     Verbergen();
 }

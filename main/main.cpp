@@ -4,12 +4,13 @@
 // window is shown, and closing it or a signal to end ends the run.
 #include "bisection/Unit4.h"
 #include "listeditor/Unit3.h"
-#include "main/Anklopfen.h"
 #include "main/GermanQtTexts.h"
-#include "main/LaufSperre.h"
+#include "main/Knocks.h"
 #include "main/PlatformChoice.h"
 #include "main/ProgramIcon.h"
+#include "main/RunLock.h"
 #include "main/Unit1.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPath.h"
 #include "platform/RuntimeDirectory.h"
@@ -27,7 +28,7 @@
 namespace {
 
 const std::string NichtErreichbarText =
-    "Schaubild l\xE4uft schon, antwortet aber nicht. Es wird kein zweites Mal gestartet.";
+    "Schaubild läuft schon, antwortet aber nicht. Es wird kein zweites Mal gestartet."_cp1252;
 
 // Empty when Qt finds no such folder, as for a runtime folder of another user.
 std::string ordner(QStandardPaths::StandardLocation Art)
@@ -56,20 +57,19 @@ int main(int argc, char** argv)
     // Wayland shells find the menu entry's icon by this name.
     QGuiApplication::setDesktopFileName("schaubild");
     const ListenOrte Orte{
-        ProgramPath(),
+        programPath(),
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
             .toStdString(),
     };
     // One run per list file: a second start shows the first run and ends.
     const std::vector<std::string> Listendateien{ListenDatei(Orte.Programmdatei),
                                                  BenutzerListenDatei(Orte.Konfigurationsordner)};
-    const LaufSperre Sperre(SperrOrdner(ordner(QStandardPaths::RuntimeLocation),
-                                        ordner(QStandardPaths::GenericCacheLocation),
-                                        Listendateien),
-                            Listendateien);
-    if (Sperre.Ergebnis() == LaufSperre::Start::Angeklopft)
+    const RunLock Sperre(runLockFolder(ordner(QStandardPaths::RuntimeLocation),
+                                       ordner(QStandardPaths::GenericCacheLocation), Listendateien),
+                         Listendateien);
+    if (Sperre.result() == RunLock::Start::Knocked)
         return 0;
-    if (Sperre.Ergebnis() == LaufSperre::Start::Unerreichbar) {
+    if (Sperre.result() == RunLock::Start::Unreachable) {
         ShowMessage(NichtErreichbarText);
         return 1;
     }
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             .toStdString();
     const std::string Sicherungsordner = SicherungsOrdner(Datenordner);
     TForm1 Form1(Orte, Sicherungsordner);
-    AnklopfenBeantworten(Sperre, &Form1, [&Form1] { Form1.Anzeigen(); });
+    answerKnocksInLoop(Sperre, &Form1, [&Form1] { Form1.Anzeigen(); });
     TForm2 Form2(Form1);
     Form1.Form2 = &Form2;
     TForm3 Form3(Form1);

@@ -82,8 +82,8 @@ public:
     // Brackets operations that come again unchanged (the frame of every list
     // line): a canvas may paint a repeat from the pixels it kept of the first
     // run. What ends up on the canvas, and in which order, stays the same.
-    void BeginRepeat() { beginRepeat(); }
-    void EndRepeat() { endRepeat(); }
+    void startRepeat() { repeatStarted(); }
+    void stopRepeat() { repeatStopped(); }
 
 protected:
     virtual void moved(TPoint to) = 0;
@@ -91,8 +91,8 @@ protected:
     virtual void drawText(TPoint topLeft, const std::string& text) = 0; // Windows-1252 bytes
     virtual void drawEllipse(TPoint topLeft, TPoint bottomRight) = 0;
     virtual void drawRectangle(TPoint topLeft, TPoint bottomRight) = 0;
-    virtual void beginRepeat() { }
-    virtual void endRepeat() { }
+    virtual void repeatStarted() { }
+    virtual void repeatStopped() { }
 
 private:
     TPoint penPos_;

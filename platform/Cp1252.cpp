@@ -28,4 +28,4 @@ std::string toCp1252(const QString& text)
     return bytes;
 }
 
-QString Cp1252Darstellung(const QString& text) { return fromCp1252(toCp1252(text)); }
+QString asStoredInCp1252(const QString& text) { return fromCp1252(toCp1252(text)); }

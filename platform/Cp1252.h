@@ -11,4 +11,4 @@ QString fromCp1252(const std::string& bytes);
 std::string toCp1252(const QString& text);
 
 // The text as it comes back after storing it in Windows-1252.
-QString Cp1252Darstellung(const QString& text);
+QString asStoredInCp1252(const QString& text);

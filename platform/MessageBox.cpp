@@ -15,7 +15,7 @@ const char* const kTitle = "Schaubild";
 
 void showModalBox(const std::string& Text, QMessageBox::Icon Icon)
 {
-    QMessageBox box(Icon, QString::fromLatin1(kTitle), MessageBoxText(Text), QMessageBox::Ok,
+    QMessageBox box(Icon, QString::fromLatin1(kTitle), messageBoxText(Text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -40,9 +40,9 @@ MessageShower& errorShower()
 
 void ShowMessage(const std::string& Text) { shower()(Text); }
 
-void ShowError(const std::string& Text) { errorShower()(Text); }
+void showError(const std::string& Text) { errorShower()(Text); }
 
-QString MessageBoxText(const std::string& Text)
+QString messageBoxText(const std::string& Text)
 {
     QString text = fromCp1252(Text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

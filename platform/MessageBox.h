@@ -12,10 +12,10 @@
 void ShowMessage(const std::string& Text);
 
 // The text as the box shows it.
-QString MessageBoxText(const std::string& Text);
+QString messageBoxText(const std::string& Text);
 
 // The application's error box, for a PlatformError that ended a command.
-void ShowError(const std::string& Text);
+void showError(const std::string& Text);
 
 // Replaces how messages and errors are shown (tests record them instead); returns the
 // way used until now.

@@ -61,7 +61,7 @@ void PainterCanvas::drawLine(TPoint from, TPoint to)
         return;
     }
     // At a device pixel ratio the painter is shifted onto the middle of the
-    // logical pixels (AlignToDevicePixels); along a grid line or an axis that
+    // logical pixels (alignToDevicePixels); along a grid line or an axis that
     // shift is taken back, so its dots and ends fall where its logical pixels
     // begin. No shift at the ratio 1.
     // Only that shift: a painter may be moved for other reasons too (the margin

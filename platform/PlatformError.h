@@ -5,6 +5,8 @@
 // start a job. Its text (Windows-1252 bytes) is what the application's error
 // box shows; runCommand (platform/RunCommand.h) catches it there.
 
+#include "platform/Cp1252Literal.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -14,8 +16,7 @@ public:
 };
 
 // "Gleitkommaüberlauf" in Windows-1252.
-inline const std::string GleitkommaueberlaufText = "Gleitkomma\xFC"
-                                                   "berlauf";
+inline const std::string GleitkommaueberlaufText = "Gleitkommaüberlauf"_cp1252;
 
 // Ends the running command with "Gleitkommaüberlauf".
 [[noreturn]] inline void Gleitkommaueberlauf() { throw PlatformError(GleitkommaueberlaufText); }

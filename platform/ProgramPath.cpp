@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-std::string ProgramPath()
+std::string programPath()
 {
     return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }

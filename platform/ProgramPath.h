@@ -5,4 +5,4 @@
 #include <string>
 
 // Bytes as the file system holds them; needs a running application object.
-std::string ProgramPath();
+std::string programPath();

@@ -24,7 +24,7 @@ void runCommand(const std::function<void()>& Command)
     try {
         Command();
     } catch (const PlatformError& Fehler) {
-        ShowError(Fehler.what());
+        showError(Fehler.what());
         for (const auto& Action : std::exchange(afterError(), {}))
             Action();
     }

@@ -3,11 +3,12 @@
 
 #include "evaluator/mathKern.h"
 #include "placement/PlaceWindow.h"
+#include "platform/Clipboard.h"
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
-#include "platform/Zwischenablage.h"
 #include "plot/BildFarbe.h"
 #include "raster/DeviceImage.h"
 
@@ -28,7 +29,7 @@ TForm2::TForm2(Hauptfenster& Hauptfenster1)
     :
     QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
     Image1(new TImage(this)), Bx(makeButton(this, "X", 0, 0, 16, 16)), Image2(new TImage(this)),
-    Button1(makeButton(this, "\xB0 links oben", 56, 80, 73, 25)),
+    Button1(makeButton(this, "° links oben"_cp1252, 56, 80, 73, 25)),
     Button2(makeButton(this, "Rechst unten .", 640, 480, 75, 25)),
     Button3(makeButton(this, "Kopieren in die Zwischenablage", -8, 0, 187, 25)),
     Form1(Hauptfenster1)
@@ -117,8 +118,8 @@ void TForm2::BeschreibungErneuern()
 void TForm2::AufBildZeichnen(const std::function<void(TCanvas&)>& zeichnen)
 {
     if (Image1->Picture.isNull())
-        Image1->Picture = DeviceImage(Image1->size(), devicePixelRatioF());
-    PaintOnImage(Image1->Picture, stamp_, [&](TCanvas& Canvas) {
+        Image1->Picture = deviceImage(Image1->size(), devicePixelRatioF());
+    paintOnImage(Image1->Picture, stamp_, [&](TCanvas& Canvas) {
         Canvas.Pen = pen_;
         Canvas.Brush = brush_;
         Canvas.Font = font_;
@@ -143,8 +144,8 @@ void TForm2::BxClick()
     Form1.Anzeigen();
     Form1.Verschieben(0, 0);
     if (!HinweisGezeigt) {
-        ShowMessage("Das Men\xFC wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der "
-                    "alten Stelle eingeblendet.");
+        ShowMessage("Das Menü wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der "
+                    "alten Stelle eingeblendet."_cp1252);
         HinweisGezeigt = true;
     }
 }
@@ -251,9 +252,9 @@ void TForm2::AusschnittKopieren()
     // The marked section in the image's device pixels, shown at its logical size.
     const Ausschnitt G = InGeraetepixeln(A, Image1->Picture.devicePixelRatio());
     Image2->Picture = Image1->Picture.copy(G.Links, G.Oben, G.Breite, G.Hoehe);
-    BildInZwischenablage(Image2->Picture);
-    ShowMessage("Dieser Auschnitt ist in der Zwischenablage und kann z.B. in Word eingef\xFCgt "
-                "werden.");
+    copyToClipboard(Image2->Picture);
+    ShowMessage("Dieser Auschnitt ist in der Zwischenablage und kann z.B. in Word eingefügt "
+                "werden."_cp1252);
     Image1->show();
     Image2->hide();
 }

@@ -132,9 +132,9 @@ void ZeichneSchaubild(bool Ableitung, const std::string& Zeile, TCanvas& Canvas,
         return;
     }
     if (!Ableitung) {
-        Canvas.BeginRepeat();
+        Canvas.startRepeat();
         GitterZeichnen(R);
-        Canvas.EndRepeat();
+        Canvas.stopRepeat();
     }
 
     Canvas.Pen = {Farbe, StiftStil, StiftBreite};

@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <QtMath>
 
-QSize DeviceSize(QSize logical, qreal ratio)
+QSize deviceSize(QSize logical, qreal ratio)
 {
     return QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio));
 }
 
-QImage DeviceImage(QSize logical, qreal ratio)
+QImage deviceImage(QSize logical, qreal ratio)
 {
-    QImage image(DeviceSize(logical, ratio), QImage::Format_RGB32);
+    QImage image(deviceSize(logical, ratio), QImage::Format_RGB32);
     image.fill(Qt::black);
     image.setDevicePixelRatio(ratio);
     return image;
@@ -20,20 +20,20 @@ QImage DeviceImage(QSize logical, qreal ratio)
 // Qt centres a line of width r on the device pixel at r times its logical
 // position, which lies half a logical pixel left of and above where the
 // logical pixel's device pixels begin.
-void AlignToDevicePixels(QPainter& painter, qreal ratio)
+void alignToDevicePixels(QPainter& painter, qreal ratio)
 {
     painter.translate(0.5 - 0.5 / ratio, 0.5 - 0.5 / ratio);
 }
 
-void PaintOnImage(QImage& image, Stamp& stamp, const std::function<void(TCanvas&)>& draw)
+void paintOnImage(QImage& image, Stamp& stamp, const std::function<void(TCanvas&)>& draw)
 {
     // The painter's begin changes the image's key, and its end may too.
-    stamp.Begin(image);
+    stamp.painterBegins(image);
     {
         QPainter painter(&image);
-        AlignToDevicePixels(painter, image.devicePixelRatio());
+        alignToDevicePixels(painter, image.devicePixelRatio());
         StampCanvas canvas(painter, image, stamp);
         draw(canvas);
     }
-    stamp.End(image);
+    stamp.painterEnded(image);
 }

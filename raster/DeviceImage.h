@@ -16,18 +16,18 @@ class QPainter;
 
 // The device pixels of the logical size at the ratio: times the ratio,
 // rounded up.
-QSize DeviceSize(QSize logical, qreal ratio);
+QSize deviceSize(QSize logical, qreal ratio);
 
-// An image of the logical size at the ratio, DeviceSize pixels large, black
+// An image of the logical size at the ratio, deviceSize pixels large, black
 // as the graph window's background: at a ratio such as 1.5 the last device
 // column or row lies partly outside the logical size, where no drawing
 // reaches.
-QImage DeviceImage(QSize logical, qreal ratio);
+QImage deviceImage(QSize logical, qreal ratio);
 
 // Shifts the painter of an image at the ratio so that the logical pixel c
 // covers the device pixels from c * ratio to (c + 1) * ratio; no shift at 1.
-void AlignToDevicePixels(QPainter& painter, qreal ratio);
+void alignToDevicePixels(QPainter& painter, qreal ratio);
 
 // Draws on the image through one canvas that paints repeated runs (the frame
 // of each list line) from the stamp. The stamp belongs to this image.
-void PaintOnImage(QImage& image, Stamp& stamp, const std::function<void(TCanvas&)>& draw);
+void paintOnImage(QImage& image, Stamp& stamp, const std::function<void(TCanvas&)>& draw);

@@ -29,7 +29,7 @@ __attribute__((target("avx2"))) void fillWide(std::uint32_t* pixels, std::size_t
 
 } // namespace
 
-void FillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour, bool pastCaches)
+void fillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour, bool pastCaches)
 {
     static const bool wide = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
     if (wide)
@@ -40,7 +40,7 @@ void FillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colo
 
 #else
 
-void FillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour, bool)
+void fillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour, bool)
 {
     std::fill_n(pixels, count, colour);
 }

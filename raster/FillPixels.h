@@ -11,17 +11,17 @@
 inline constexpr std::size_t kPixelsInCaches = std::size_t(4) << 20;
 
 // Fills of many pixels, in writes as wide as the processor has.
-void FillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour,
+void fillManyPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour,
                     bool pastCaches);
 
 // Fills the pixels with the colour (0xAARRGGBB). Past the caches (a whole
 // image at the ratio 2) the writes go straight to memory, which spares
 // reading every line in first.
-inline void FillPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour,
+inline void fillPixels(std::uint32_t* pixels, std::size_t count, std::uint32_t colour,
                        bool pastCaches)
 {
     if (count < 64)
         std::fill_n(pixels, count, colour);
     else
-        FillManyPixels(pixels, count, colour, pastCaches);
+        fillManyPixels(pixels, count, colour, pastCaches);
 }

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-bool LineShapes::Writable(const QPainter& painter, const QImage& image)
+bool LineShapes::writable(const QPainter& painter, const QImage& image)
 {
     const qreal ratio = image.devicePixelRatio();
     return ratio >= 1 && ratio == std::floor(ratio) &&
@@ -20,7 +20,7 @@ bool LineShapes::Writable(const QPainter& painter, const QImage& image)
         image.format() == QImage::Format_RGB32;
 }
 
-void LineShapes::Use(const QPainter& painter)
+void LineShapes::use(const QPainter& painter)
 {
     const int ratio = int(painter.device()->devicePixelRatio());
     if (ratio == ratio_ && painter.worldTransform() == transform_)
@@ -86,7 +86,7 @@ const LineShapes::Shape& LineShapes::shape(const Key& key)
     return shapes_.emplace(key, std::move(shape)).first->second;
 }
 
-bool LineShapes::Write(const ImagePixels& image, TPoint from, TPoint to, int width,
+bool LineShapes::write(const ImagePixels& image, TPoint from, TPoint to, int width,
                        std::uint32_t colour, QRect* box)
 {
     const auto inside = [&](TPoint p) {

@@ -25,16 +25,16 @@ public:
     // Whether lines the painter draws on the image can be written: a whole
     // ratio, a painter only moved (not scaled), unclipped, aliased and opaque
     // on 32-bit pixels.
-    static bool Writable(const QPainter& painter, const QImage& image);
+    static bool writable(const QPainter& painter, const QImage& image);
 
     // Forgets the shapes when the painter's ratio or transform is not theirs.
-    void Use(const QPainter& painter);
+    void use(const QPainter& painter);
 
     // Writes the solid line of the pen width from one logical pixel to another
     // in the colour (0xAARRGGBB) and returns true; returns false and writes
     // nothing for an end outside the image. Writable must hold for the painter
     // given to Use. Where given, box gets the device pixels around all written.
-    bool Write(const ImagePixels& image, TPoint from, TPoint to, int width, std::uint32_t colour,
+    bool write(const ImagePixels& image, TPoint from, TPoint to, int width, std::uint32_t colour,
                QRect* box = nullptr);
 
 private:

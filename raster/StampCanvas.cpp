@@ -52,12 +52,12 @@ std::vector<std::uint32_t> toLevels(std::vector<Operation>& operations)
 
 } // namespace
 
-void Stamp::Begin(const QImage& image)
+void Stamp::painterBegins(const QImage& image)
 {
     unchanged_ = image.cacheKey() == keyAfter_ && image.constBits() == bitsAfter_;
 }
 
-void Stamp::End(const QImage& image)
+void Stamp::painterEnded(const QImage& image)
 {
     keyAfter_ = image.cacheKey();
     bitsAfter_ = image.constBits();
@@ -70,10 +70,10 @@ StampCanvas::StampCanvas(QPainter& painter, QImage& image, Stamp& stamp) :
                      !painter.hasClipping() && !painter.testRenderHint(QPainter::Antialiasing) &&
                      painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
                      image.format() == QImage::Format_RGB32),
-    writesShapes_(LineShapes::Writable(painter, image))
+    writesShapes_(LineShapes::writable(painter, image))
 {
     if (writesShapes_)
-        stamp_.lines_.Use(painter);
+        stamp_.lines_.use(painter);
     if (!stamp_.unchanged_)
         forgetWritten();
     stamp_.unchanged_ = false;
@@ -105,13 +105,13 @@ void StampCanvas::drawLine(TPoint from, TPoint to)
 // A solid line straight into the image, where its pixels are known without the painter.
 bool StampCanvas::writeLine(TPoint from, TPoint to, int width, std::uint32_t colour)
 {
-    if (writesThinLines_ && width == 1 && WriteThinLine(pixels_, from, to, colour)) {
+    if (writesThinLines_ && width == 1 && writeThinLine(pixels_, from, to, colour)) {
         recordBox(std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X),
                   std::max(from.Y, to.Y));
         return true;
     }
     QRect box;
-    if (!writesShapes_ || !stamp_.lines_.Write(pixels_, from, to, width, colour, &box))
+    if (!writesShapes_ || !stamp_.lines_.write(pixels_, from, to, width, colour, &box))
         return false;
     recordBox(box.left(), box.top(), box.right(), box.bottom());
     return true;
@@ -190,7 +190,7 @@ void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
     if (background.known && background.colour == colour) {
         for (const Stamp::Background::Run& run : background.written)
             for (int row = 0; row < run.rows; ++row)
-                FillPixels(pixels_.bits + run.offset + row * pixels_.stride,
+                fillPixels(pixels_.bits + run.offset + row * pixels_.stride,
                            std::size_t(run.length), colour, false);
     } else {
         stampPixels(kept, colours);
@@ -201,13 +201,13 @@ void StampCanvas::drawRectangle(TPoint topLeft, TPoint bottomRight)
     background.count = 0;
 }
 
-void StampCanvas::beginRepeat()
+void StampCanvas::repeatStarted()
 {
     repeating_ = true;
     run_.clear();
 }
 
-void StampCanvas::endRepeat()
+void StampCanvas::repeatStopped()
 {
     repeating_ = false;
     const std::vector<std::uint32_t> colours = toLevels(run_);
@@ -248,7 +248,7 @@ void StampCanvas::stampPixels(const Stamp::Kept& kept, const std::vector<std::ui
 {
     const bool pastCaches = kept.count > kPixelsInCaches;
     for (const Stamp::Pixels& p : kept.pixels) {
-        FillPixels(pixels_.bits + p.offset, std::size_t(p.length), colours[p.level - 1],
+        fillPixels(pixels_.bits + p.offset, std::size_t(p.length), colours[p.level - 1],
                    pastCaches);
         record(p.offset, p.length, 1);
     }

@@ -45,9 +45,9 @@ public:
     // Before a painter begins on the image: the pixels written since the
     // last background count only while the image is as the last drawing
     // on it left it.
-    void Begin(const QImage& image);
+    void painterBegins(const QImage& image);
     // After the painter on the image ended.
-    void End(const QImage& image);
+    void painterEnded(const QImage& image);
 
 private:
     friend class StampCanvas;
@@ -101,8 +101,8 @@ protected:
     void drawText(TPoint topLeft, const std::string& text) override;
     void drawEllipse(TPoint topLeft, TPoint bottomRight) override;
     void drawRectangle(TPoint topLeft, TPoint bottomRight) override;
-    void beginRepeat() override;
-    void endRepeat() override;
+    void repeatStarted() override;
+    void repeatStopped() override;
 
 private:
     bool keep(Stamp::Operation::Kind kind, TPoint a, TPoint b, const std::string& text = {});

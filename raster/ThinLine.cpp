@@ -18,7 +18,7 @@ ImagePixels::ImagePixels(QImage& image) :
 {
 }
 
-bool WriteThinLine(const ImagePixels& image, TPoint from, TPoint to, std::uint32_t colour)
+bool writeThinLine(const ImagePixels& image, TPoint from, TPoint to, std::uint32_t colour)
 {
     const int width = image.width;
     const int height = image.height;

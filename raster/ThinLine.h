@@ -23,4 +23,4 @@ struct ImagePixels {
 // Writes the line from one pixel to another in the colour (0xAARRGGBB) and
 // returns true; returns false and writes nothing for a line it cannot
 // reproduce: both ends the same pixel, or an end outside the image.
-bool WriteThinLine(const ImagePixels& image, TPoint from, TPoint to, std::uint32_t colour);
+bool writeThinLine(const ImagePixels& image, TPoint from, TPoint to, std::uint32_t colour);

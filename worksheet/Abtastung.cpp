@@ -80,7 +80,7 @@ public:
 
     Abtastung ergebnis(double von, double bis)
     {
-        links_ = a_.aufBlatt(von, 0).x;
+        links_ = a_.AufBlatt(von, 0).x;
         const double breiteMm = (bis - von) * a_.mmJeEinheitX;
         const long n = breiteMm < double(meisteSchritte) * startSchrittMm
             ? std::max(1L, static_cast<long>(std::ceil(breiteMm / startSchrittMm)))
@@ -130,7 +130,7 @@ private:
         if (!y || !std::isfinite(*y))
             return {x, {}, false};
         ergebnis_.irgendwoDefiniert = true;
-        const Punkt p = a_.aufBlatt(x, *y);
+        const Punkt p = a_.AufBlatt(x, *y);
         const bool nah = p.y >= a_.untenMm - weit_ && p.y <= a_.obenMm + weit_;
         return {x, p, nah};
     }

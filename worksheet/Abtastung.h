@@ -26,7 +26,7 @@ struct Abbildung {
     double untenMm;
     double obenMm;
 
-    Punkt aufBlatt(double x, double y) const
+    Punkt AufBlatt(double x, double y) const
     {
         return {ursprung.x + x * mmJeEinheitX, ursprung.y + y * mmJeEinheitY};
     }

@@ -87,12 +87,12 @@ Beschriftung PiBruch(Punkt ort, Waagrecht w, Senkrecht s, long long k, int nenne
     const long long p = std::llabs(k / teiler);
     const long long q = nenner / teiler;
     const std::string zaehler = p == 1 ? "" : std::to_string(p);
-    const std::string minus = k < 0 ? "\u2212" : "";
+    const std::string minus = k < 0 ? "−" : "";
     const std::string texMinus = k < 0 ? "-" : "";
     if (q == 1)
-        return {ort, w, s, minus + zaehler + "\u03C0", Schwarz, texMinus + zaehler + "\\pi"};
+        return {ort, w, s, minus + zaehler + "π", Schwarz, texMinus + zaehler + "\\pi"};
     return {ort,     w,
-            s,       minus + zaehler + "\u03C0/" + std::to_string(q),
+            s,       minus + zaehler + "π/" + std::to_string(q),
             Schwarz, texMinus + "\\frac{" + zaehler + "\\pi}{" + std::to_string(q) + "}"};
 }
 
@@ -101,7 +101,7 @@ Beschriftung Zahl(Punkt ort, Waagrecht w, Senkrecht s, long long k, Teilung t)
     if (t.piNenner > 0)
         return PiBruch(ort, w, s, k, t.piNenner);
     const long long n = std::llround(double(k) * t.schritt * std::pow(10.0, t.dezimalen));
-    return {ort, w, s, (n < 0 ? "\u2212" : "") + Betrag(n, t.dezimalen)};
+    return {ort, w, s, (n < 0 ? "−" : "") + Betrag(n, t.dezimalen)};
 }
 
 // Every s-th label (s counted from 0), with the smallest s that keeps them

@@ -2,6 +2,7 @@
 #include "worksheet/BlattBauen.h"
 
 #include "evaluator/mathKern.h"
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 #include "plot/ListenZeile.h"
 #include "worksheet/Abtastung.h"
@@ -140,8 +141,8 @@ GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feld
     if (e.namen)
         for (const std::string& name : NamenSetzen(b, kurven, belegt))
             ergebnis.hinweise.push_back(
-                utf8FromCp1252("kein Platz f\xFCr den Namen \x84") + name +
-                utf8FromCp1252("\x93 im Ausschnitt; das Bild hat ihn nicht"));
+                utf8FromCp1252("kein Platz für den Namen „"_cp1252) + name +
+                utf8FromCp1252("“ im Ausschnitt; das Bild hat ihn nicht"_cp1252));
     FehlerText.clear();
     return ergebnis;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheet/BlattDatei.h"
 
+#include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 #include "worksheet/BlattMalen.h"
 #include "worksheet/PdfSchriftnamen.h"
@@ -33,17 +34,16 @@ BlattDatei Png(const Blatt& blatt)
     const double hoehe = std::ceil(blatt.hoeheMm * pxJeMm);
     if (breite > maxPixel || hoehe > maxPixel)
         return {{},
-                utf8FromCp1252("das PNG h\xE4tte ") + std::to_string(int(breite)) + "x" +
+                utf8FromCp1252("das PNG hätte "_cp1252) + std::to_string(int(breite)) + "x" +
                     std::to_string(int(hoehe)) +
-                    utf8FromCp1252(" Pixel; erlaubt sind je h\xF6"
-                                   "chstens ") +
+                    utf8FromCp1252(" Pixel; erlaubt sind je höchstens "_cp1252) +
                     std::to_string(maxPixel) + " (kleiner mit --x, --y oder --einheit-cm)"};
     // Without paper the PNG needs its alpha channel; with it, three bytes a
     // pixel are quicker to write.
     QImage bild(int(breite), int(hoehe),
                 blatt.papier ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (bild.isNull())
-        return {{}, utf8FromCp1252("kein Speicher f\xFCr das Bild")};
+        return {{}, utf8FromCp1252("kein Speicher für das Bild"_cp1252)};
     bild.fill(blatt.papier ? Qt::white : Qt::transparent);
     // pHYs: the true size in a word processor.
     const int punkteJeMeter = int(std::lround(pxJeMm * 1000));
@@ -57,7 +57,7 @@ BlattDatei Png(const Blatt& blatt)
     buffer.open(QIODevice::WriteOnly);
     // Quicker than zlib's default, for a file not much larger.
     if (!bild.save(&buffer, "PNG", pngQualitaet))
-        return {{}, utf8FromCp1252("das PNG lie\xDF sich nicht erzeugen")};
+        return {{}, utf8FromCp1252("das PNG ließ sich nicht erzeugen"_cp1252)};
     return {BytesVon(data), {}};
 }
 
@@ -76,7 +76,7 @@ BlattDatei Pdf(const Blatt& blatt)
     writer.setCreator(QStringLiteral("schaubild-export"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return {{}, utf8FromCp1252("das PDF lie\xDF sich nicht erzeugen")};
+        return {{}, utf8FromCp1252("das PDF ließ sich nicht erzeugen"_cp1252)};
     BlattMalen(painter, blatt, pdfDpi / mmJeZoll);
     painter.end();
     return {SchriftnamenMarkiert(BytesVon(data)), {}};

@@ -89,7 +89,7 @@ Punkt Entlang(const std::vector<Punkt>& stueck, double anteil)
 bool Setzen(Blatt& b, const BenannteKurve& k, const std::vector<BenannteKurve>& kurven,
             std::vector<Rechteck>& belegt, bool zweitbeste)
 {
-    const std::string text = k.name + (k.ableitung ? "\u2032" : "");
+    const std::string text = k.name + (k.ableitung ? "′" : "");
     for (const auto& stueck : k.stuecke) {
         for (int v = versuche - 1; v >= 0; --v) {
             const Punkt p = Entlang(stueck, (v + 0.5) / versuche);
@@ -132,6 +132,6 @@ std::vector<std::string> NamenSetzen(Blatt& b, const std::vector<BenannteKurve>&
     std::vector<std::string> ungesetzt;
     for (const BenannteKurve* k : ohnePlatz)
         if (!Setzen(b, *k, kurven, belegt, true))
-            ungesetzt.push_back(k->name + (k->ableitung ? "\u2032" : ""));
+            ungesetzt.push_back(k->name + (k->ableitung ? "′" : ""));
     return ungesetzt;
 }

@@ -12,9 +12,9 @@ double Breite(const Beschriftung& t)
         const auto c = static_cast<unsigned char>(t.text[i]);
         if ((c & 0xC0) == 0x80)
             continue;
-        if (t.text.compare(i, 3, "\u2212") == 0)
+        if (t.text.compare(i, 3, "−") == 0)
             em += 0.86;
-        else if (t.text.compare(i, 3, "\u2032") == 0 || c == ',' || c == '.')
+        else if (t.text.compare(i, 3, "′") == 0 || c == ',' || c == '.')
             em += 0.35;
         else if (c >= 0xE0)
             em += 0.9; // wide signs of other scripts

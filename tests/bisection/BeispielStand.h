@@ -26,7 +26,7 @@ inline FakeHauptfenster andererStand()
 
 // After "Beispiel 1" to "Beispiel 3": the term alone in the list, the unit
 // lengths 1 and M(0|0), already for the first drawing.
-inline void pruefeVorbereitet(const FakeHauptfenster& form1, const std::string& term)
+inline void PruefeVorbereitet(const FakeHauptfenster& form1, const std::string& term)
 {
     EXPECT_EQ(form1.Term, term);
     EXPECT_EQ(form1.Zeilen, Liste{term});
@@ -39,7 +39,7 @@ inline void pruefeVorbereitet(const FakeHauptfenster& form1, const std::string& 
 
 // "Beispiel 4": its message, the curves drawn behind it, and the term
 // prepared with its own unit lengths. The main window held "x-0,5" before.
-inline void pruefeBeispielVier(const FakeHauptfenster& form1,
+inline void PruefeBeispielVier(const FakeHauptfenster& form1,
                                const std::vector<std::string>& meldungen)
 {
     EXPECT_EQ(

@@ -8,7 +8,7 @@
 
 // The first of the values, taken from them; with none left the test fails
 // and the draw is 0.
-inline int naechsteZiehung(std::deque<int>& werte)
+inline int NaechsteZiehung(std::deque<int>& werte)
 {
     EXPECT_FALSE(werte.empty()) << "more draws than given";
     if (werte.empty())

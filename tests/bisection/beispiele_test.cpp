@@ -23,7 +23,7 @@ protected:
                                     ++geoeffnet;
                                     HauptfensterVorbereiten(form1);
                                     NeuerVersuch(form4, form1,
-                                                 [this] { return naechsteZiehung(ziehungen); });
+                                                 [this] { return NaechsteZiehung(ziehungen); });
                                 },
                             .Startwerte =
                                 [this](const std::string& x1, const std::string& x2) {
@@ -58,7 +58,7 @@ TEST_F(HalbierungsBeispiel, OneToThreeSetTermUnitsCentreAndStartValues)
         geoeffnet = 0;
         ziehungen = {f.ziehung};
         zeige(HalbierungsBeispiele().at(f.nummer - 1));
-        pruefeVorbereitet(form1, f.term);
+        PruefeVorbereitet(form1, f.term);
         EXPECT_EQ(form1.place, std::make_pair(0, 0));
         EXPECT_TRUE(form1.Alle);
         EXPECT_TRUE(form4.table.empty());
@@ -76,7 +76,7 @@ TEST_F(HalbierungsBeispiel, FourShowsTheCurvesBehindItsMessageThenPreparesTheTer
     // Each opening draws until the term changes sign.
     ziehungen = {0, 4, 4};
     zeige(HalbierungsBeispiele().at(3));
-    pruefeBeispielVier(form1, form4.messages);
+    PruefeBeispielVier(form1, form4.messages);
     EXPECT_EQ(form4.Text(Feld::EStart1), "13");
     EXPECT_EQ(form4.Text(Feld::EStart2), "15");
     EXPECT_TRUE(ziehungen.empty());

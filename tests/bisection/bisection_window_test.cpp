@@ -41,7 +41,7 @@ protected:
         form4 = std::make_unique<TForm4>(form1);
         form4->NeueZiehung = [this] {
             ++saaten;
-            return [this]() { return naechsteZiehung(ziehungen); };
+            return [this]() { return NaechsteZiehung(ziehungen); };
         };
     }
 
@@ -354,7 +354,7 @@ TEST_F(Bisektionsfenster, ExamplesOneToThreeSetTermAndStartValues)
         form4->move(20, 0);
         ziehungen = {f.ziehung};
         f.eintrag->trigger();
-        pruefeVorbereitet(form1, f.term);
+        PruefeVorbereitet(form1, f.term);
         EXPECT_EQ(form4->pos(), QPoint(20, 568));
         EXPECT_TRUE(form4->isVisible());
         EXPECT_TRUE(tabelle().empty());
@@ -371,7 +371,7 @@ TEST_F(Bisektionsfenster, ExampleFourShowsTheCurvesFirstThenPreparesTheTerm)
     // Each opening draws until the term changes sign.
     ziehungen = {0, 4, 4};
     form4->Beispiel41->trigger();
-    pruefeBeispielVier(form1, meldungen);
+    PruefeBeispielVier(form1, meldungen);
     EXPECT_EQ(text(form4->EStart1), "13");
     EXPECT_EQ(text(form4->EStart2), "15");
     EXPECT_EQ(form4->pos().y(), 568);

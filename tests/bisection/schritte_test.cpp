@@ -49,7 +49,7 @@ protected:
     {
         return [this, werte]() mutable {
             ++gezogen;
-            return naechsteZiehung(werte);
+            return NaechsteZiehung(werte);
         };
     }
 

@@ -32,7 +32,7 @@ const char* const Term = "1/3*x^3-3*x";
 std::string xdotool(std::vector<std::string> argumente)
 {
     argumente.insert(argumente.begin(), "xdotool");
-    return fuehreAus(Aufruf{argumente}).ausgabe;
+    return FuehreAus(Aufruf{argumente}).ausgabe;
 }
 
 // The main window while the X server shows it; empty while it is hidden.
@@ -138,7 +138,7 @@ QImage bildMachen(const std::string& programm, const fs::path& ordner, const QIm
     } ende{lauf};
 
     std::string fenster;
-    if (!warteBis([&] { return !(fenster = eingabefenster()).empty(); }))
+    if (!WarteBis([&] { return !(fenster = eingabefenster()).empty(); }))
         throw std::runtime_error("the main window does not show");
     // The term, typed as a user does, and Enter.
     xdotool({"windowactivate", "--sync", fenster});
@@ -146,7 +146,7 @@ QImage bildMachen(const std::string& programm, const fs::path& ordner, const QIm
     xdotool({"type", Term});
     xdotool({"key", "Return"});
     const fs::path liste = kopie.string() + ".ini";
-    if (!warteBis([&] {
+    if (!WarteBis([&] {
             return fileBytes(liste) == std::string(Term) + "\r\n" && !eingabefenster().empty();
         }))
         throw std::runtime_error("the term is not drawn");
@@ -154,14 +154,14 @@ QImage bildMachen(const std::string& programm, const fs::path& ordner, const QIm
     const Verbindung verbindung(x.display());
     xdotool({"windowactivate", "--sync", fenster});
     xdotool({"key", "shift+Tab", "space"});
-    if (!warteBis([&] { return hatRot(verbindung.bildschirm()) && !eingabefenster().empty(); }))
+    if (!WarteBis([&] { return hatRot(verbindung.bildschirm()) && !eingabefenster().empty(); }))
         throw std::runtime_error("the derivative is not drawn");
     verbindung.tastaturWeg();
     // The picture once the screen has settled: equal to the one it is
     // compared with, or else the same for a second.
     QImage bild;
     int gleich = 0;
-    warteBis(
+    WarteBis(
         [&] {
             QImage neu = verbindung.bildschirm();
             gleich = neu == bild ? gleich + 1 : 0;

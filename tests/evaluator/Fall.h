@@ -21,7 +21,7 @@ struct Fall {
     std::string fehler;
 };
 
-inline void pruefeFaelle(const std::vector<Fall>& faelle)
+inline void PruefeFaelle(const std::vector<Fall>& faelle)
 {
     for (const Fall& f : faelle) {
         SCOPED_TRACE("term \"" + f.term.substr(0, 60) +

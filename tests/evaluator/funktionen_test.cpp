@@ -9,7 +9,7 @@ namespace {
 
 TEST(Funktionen, ArcSineAndArcCosineAtTheirEnds)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"asn(1)", 0, Pi / 2, 0, ""},
         {"asn(-1)", 0, -Pi / 2, 0, ""},
         {"asn(0.9999999999999995)", 0, Pi / 2, 0, ""},
@@ -29,7 +29,7 @@ TEST(Funktionen, ArcSineAndArcCosineAtTheirEnds)
 
 TEST(Funktionen, DegreeForms)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"at_(1)", 0, 45, 1e-15L, ""},
         {"si_(30)", 0, 0.5L, 1e-17L, ""},
         {"co_(60)", 0, 0.5L, 1e-17L, ""},
@@ -39,7 +39,7 @@ TEST(Funktionen, DegreeForms)
 
 TEST(Funktionen, TangentAndHugeAngles)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"tan(1e19)", 0, 0, 0, "tan1E19"},
         {"sin(1e19)", 0, 0, 0, ""},
         {"cos(1e19)", 0, 0, 0, ""},
@@ -56,7 +56,7 @@ TEST(Funktionen, TangentAndHugeAngles)
 
 TEST(Funktionen, RootLogarithmAndQuotientGuards)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"wur(-1)", 0, 0, 0, "Fehler:neg. Wurzel"},
         {"wur(0)", 0, 0, 0, ""},
         {"1/0", 0, 0, 0, "Div. durch Null"},
@@ -76,7 +76,7 @@ TEST(Funktionen, RootLogarithmAndQuotientGuards)
 
 TEST(Funktionen, RoundingFunctions)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"int(2.5)", 0, 2, 0, ""},
         {"int(-2.5)", 0, -3, 0, ""},
         {"int(-3)", 0, -3, 0, ""},
@@ -95,7 +95,7 @@ TEST(Funktionen, RoundingFunctions)
 // "sgn", which the help text lists, is a three-letter name like the others.
 TEST(Funktionen, SignumIsMinusOneZeroOrOne)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"sgn(x)", -2.5L, -1, 0, ""},
         {"sgn(x)", 3, 1, 0, ""},
         {"sgn(x)", 0, 0, 0, ""},
@@ -177,7 +177,7 @@ TEST(Funktionen, GuardsCalledDirectlyReportAndYieldZero)
 // and its term; underflow is never a fault.
 TEST(Fehler, OverflowOfTheLevelsOwnOperation)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"1e4932+1e4932", 0, 0, 0, "Fehler in 1e4932+1e4932"},
         {"-1e4932-1e4932", 0, 0, 0, "Fehler in 0-1e4932-1e4932"},
         {"1e3000*1e3000", 0, 0, 0, "Fehler in 1e3000*1e3000"},
@@ -197,7 +197,7 @@ TEST(Fehler, OverflowOfTheLevelsOwnOperation)
 
 TEST(Fehler, PowerFaults)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"0^(-1)", 0, 0, 0, "Fehler in 0^(-1)"},
         {"x^(-3)", 0, 0, 0, "Fehler in x^(-3)"},
         {"(0,1^4000)^(-2)", 0, 0, 0, "Fehler in (0,1^4000)^(-2)"},
@@ -211,7 +211,7 @@ TEST(Fehler, PowerFaults)
 
 TEST(Fehler, ArcSineSquareOverflows)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"asn(1e3000)", 0, 0, 0, "Fehler in asn(1e3000)"},
         {"acs(1e3000)", 0, 0, 0, "Fehler in acs(1e3000)"},
         // The degree forms catch it themselves and report their term.
@@ -224,7 +224,7 @@ TEST(Fehler, ArcSineSquareOverflows)
 
 TEST(Fehler, UnderflowIsNeverAFault)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"exp(-20000)", 0, 0, 0, ""},
         {"0,0001^2000", 0, 0, 0, ""},
         {"0,5^16440", 0, std::ldexp(1.0L, -16440), 0, ""},

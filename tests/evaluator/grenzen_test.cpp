@@ -40,7 +40,7 @@ TEST(Grenzen, TermsBeyondTheLimitGiveZeroAndAMessage)
 TEST(Grenzen, BlanksDoNotCount)
 {
     const std::string breit = std::string(1 << 20, ' ') + "x+1" + std::string(1 << 20, ' ');
-    pruefeFaelle({{breit, 2, 3, 0, ""}});
+    PruefeFaelle({{breit, 2, 3, 0, ""}});
     EXPECT_FALSE(TermZuLang(breit));
     EXPECT_FALSE(TermZuLang(wiederholt(" 1", MaxTermLaenge) + " "));
     EXPECT_TRUE(TermZuLang(wiederholt(" 1", MaxTermLaenge + 1) + " "));
@@ -51,7 +51,7 @@ TEST(Grenzen, BlanksDoNotCount)
 TEST(Grenzen, TermsAtTheLimitAreEvaluated)
 {
     const std::size_t n = MaxTermLaenge;
-    pruefeFaelle({
+    PruefeFaelle({
         {wiederholt("x+", n / 2 - 1) + "xx", 1, n / 2 - 1, 0, "Syntaxf. in xx"},
         {wiederholt("x^", n / 2 - 1) + "1x", 2, 1, 0, "Syntaxf. in 1x"},
         {wiederholt("(", n / 2 - 1) + "x" + wiederholt(")", n / 2 - 1), 4, 4, 0, ""},

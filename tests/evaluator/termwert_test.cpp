@@ -11,7 +11,7 @@ namespace {
 
 TEST(TermWert, OperatorsAssociateLeftAndBindInTheirOrder)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"1/3*x^3-3*x", 3, 0, 1e-15L, ""},
         {"10-4-3", 0, 3, 0, ""},
         // "+" splits before "-" at the same depth.
@@ -34,7 +34,7 @@ TEST(TermWert, OperatorsAssociateLeftAndBindInTheirOrder)
 
 TEST(TermWert, MinusIsASubtractionNeverASign)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"-x^2", 3, -9, 0, ""},
         {"(-x)^2", 3, 9, 0, ""},
         {"2*-3", 0, -3, 0, ""},
@@ -51,7 +51,7 @@ TEST(TermWert, MinusIsASubtractionNeverASign)
 
 TEST(TermWert, ExponentsAreRoundedHalfToEven)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"2^0.5", 0, 1, 0, ""},
         {"2^1.5", 0, 4, 0, ""},
         {"2^2.5", 0, 4, 0, ""},
@@ -65,7 +65,7 @@ TEST(TermWert, ExponentsAreRoundedHalfToEven)
 
 TEST(TermWert, EmptyTermsAndOperandsCountZeroSilently)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"", 7, 0, 0, ""},
         {"   ", 7, 0, 0, ""},
         {"2+", 0, 2, 0, ""},
@@ -80,7 +80,7 @@ TEST(TermWert, EmptyTermsAndOperandsCountZeroSilently)
 TEST(TermWert, FunctionNamesTakeEverythingBehindThem)
 {
     const Extended s1 = std::sin(1.0L);
-    pruefeFaelle({
+    PruefeFaelle({
         {"sinx", 1, s1, 0, ""},
         {"sin(x)", 1, s1, 0, ""},
         {"sin (x)", 1, s1, 0, ""},
@@ -97,7 +97,7 @@ TEST(TermWert, FunctionNamesTakeEverythingBehindThem)
 
 TEST(TermWert, ParenthesesDropWhatFollowsTheirEnd)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"(x+1)2", 1, 2, 0, ""},
         {"((x))", 3, 3, 0, ""},
         {"(x", 4, 0, 0, "(x|-1 Klammern zu viel!"},
@@ -112,7 +112,7 @@ TEST(TermWert, ParenthesesDropWhatFollowsTheirEnd)
 
 TEST(TermWert, ConstantsAndVariableAreExact)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"Pi", 0, Pi, 0, ""},
         {"x", -2.5L, -2.5L, 0, ""},
         {"pi", 1, 0, 0, "Syntaxf. in pi"},
@@ -127,7 +127,7 @@ TEST(TermWert, ConstantsAndVariableAreExact)
 
 TEST(TermWert, NumbersAcceptCommaAndPoint)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"1,5", 0, 1.5L, 0, ""},
         {"1.5", 0, 1.5L, 0, ""},
         {".5", 0, 0.5L, 0, ""},
@@ -144,7 +144,7 @@ TEST(TermWert, NumbersAcceptCommaAndPoint)
 // Each message replaces the one before; the last one set stays.
 TEST(TermWert, MessagesFollowTheOrderOfEvaluation)
 {
-    pruefeFaelle({
+    PruefeFaelle({
         {"1/ln(0)", 0, 0, 0, "Div. durch Null"},
         {"ln(0)+2*y", 0, 0, 0, "Syntaxf. in y"},
         {"2*y+ln(0)", 0, 0, 0, "Logarithmus von 0"},

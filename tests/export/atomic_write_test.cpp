@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture reaches its file whole or not at all: an output that cannot be
 // written leaves nothing behind, and a file already there stays as it was.
-#include "tests/export/RunExport.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/RunExport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ void linkAsNobody(const std::string& target, const std::string& link)
 {
     Aufruf ln{{"ln", "-s", target, link}};
     ln.alsNiemand = true;
-    const Ergebnis made = fuehreAus(ln);
+    const Ergebnis made = FuehreAus(ln);
     ASSERT_EQ(made.status, 0) << link << ": " << made.fehlerausgabe;
 }
 

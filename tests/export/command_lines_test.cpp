@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program run with command lines as users type them: exit status, the
 // one line on standard error, and which file it writes, if any.
-#include "tests/export/RunExport.h"
+#include "tests/support/RunExport.h"
 
 #include <gtest/gtest.h>
 

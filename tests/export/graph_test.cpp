@@ -14,7 +14,7 @@ std::vector<PlotCall> recorded(const std::vector<ZeichenSchritt>& steps, Colours
 {
     std::vector<PlotCall> calls;
     RecordingCanvas canvas;
-    FieldTexts fields;
+    Feldtexte fields;
     drawSteps(canvas, steps, colours, 605, 454, fields,
               [&](bool Ableitung, const std::string& Zeile, TCanvas& Canvas, TPenStyle StiftStil,
                   int StiftBreite, TColor Farbe, int Links, int Hoehe, int Breite, int ProEinheit,

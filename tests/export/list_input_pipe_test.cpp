@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --liste - with standard input a pipe, as from another program: read to its
 // end however the writer splits it, and no further than a list may be.
-#include "tests/export/RunExport.h"
+#include "tests/support/RunExport.h"
 #include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ std::size_t writeToPipe(int fd, const char* bytes, std::size_t size)
 // Until the reader has taken every byte from the pipe, or has gone.
 bool waitUntilRead(int fd)
 {
-    return warteBis(
+    return WarteBis(
         [fd] {
             int waiting = 0;
             pollfd end{fd, 0, 0};

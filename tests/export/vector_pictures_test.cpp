@@ -2,8 +2,8 @@
 // SVG and PDF rendered back by other programs (rsvg-convert, pdftoppm) at
 // 96 dpi show, inside their margin, what the PNG in print colours shows at
 // the same scale: compared coarsely, as the renderers smooth lines and texts.
-#include "tests/export/RunExport.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/RunExport.h"
 #include "tests/support/TestLocales.h"
 
 #include <QImage>
@@ -37,7 +37,7 @@ std::vector<std::string> with(std::vector<std::string> words, std::vector<std::s
 // The tool's exit status; its standard output in the file `output` when given.
 int run(const std::vector<std::string>& words, const std::string& output = {})
 {
-    const Ergebnis ran = fuehreAus(Aufruf{words});
+    const Ergebnis ran = FuehreAus(Aufruf{words});
     if (!output.empty())
         writeBytes(output, ran.ausgabe);
     return ran.status;

@@ -5,7 +5,7 @@
 // device pixel ratio. The test runs on screens of several ratios.
 #include "main/Unit1.h"
 #include "plot/Unit2.h"
-#include "tests/export/RunExport.h"
+#include "tests/support/RunExport.h"
 #include "tests/support/TestLocales.h"
 
 #include <QCheckBox>

@@ -25,7 +25,7 @@ public:
     explicit DialogAntwort(QString Pfad, std::function<void()> Danach = {}) :
         pfad_(std::move(Pfad)), danach_(std::move(Danach))
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { schauen(); });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Schauen(); });
         timer_.start(10);
     }
 
@@ -39,7 +39,7 @@ public:
     std::function<void(QFileDialog&)> VorDemNotieren;
 
 private:
-    void schauen()
+    void Schauen()
     {
         QWidget* oben = QApplication::activeModalWidget();
         if (auto* frage = qobject_cast<QMessageBox*>(oben)) {

@@ -6,9 +6,9 @@
 #include "listeditor/DruckZeilen.h"
 #include "listeditor/ListenText.h"
 #include "listeditor/ReiheDrucken.h"
-#include "platform/Drucker.h"
 #include "platform/MessageBox.h"
-#include "platform/RohDrucken.h"
+#include "platform/Printer.h"
+#include "platform/RawPrint.h"
 #include "platform/RunCommand.h"
 #include "tests/support/EigeneEinstellungen.h"
 #include "tests/support/FakeHauptfenster.h"
@@ -76,7 +76,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(ordner.isValid());
-        eigeneEinstellungen();
+        EigeneEinstellungen();
         LetzteDatei.clear();
         vorigeMeldung =
             replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
@@ -664,7 +664,7 @@ TEST_F(Listeneditor, AnotherUsersLinkInASharedFolderIsNotFollowed)
     Aufruf ln{{"ln", "-s", QFile::encodeName(arbeit).toStdString(),
                QFile::encodeName(datei).toStdString()}};
     ln.alsNiemand = true;
-    ASSERT_EQ(fuehreAus(ln).status, 0);
+    ASSERT_EQ(FuehreAus(ln).status, 0);
 
     oeffnen({"x^2"});
     {
@@ -909,7 +909,7 @@ TEST_F(Drucken, WithoutADefaultPrinterOrWhenAJobIsRefusedTheErrorBoxSaysSo)
     klick(form3->BDrucken);
     cupsd.clearDefault();
     klick(form3->BDrucken);
-    EXPECT_EQ(fehler, std::vector<std::string>(2, KeinDruckerText));
+    EXPECT_EQ(fehler, std::vector<std::string>(2, noPrinterText));
     EXPECT_TRUE(cupsd.jobNames().empty());
     EXPECT_TRUE(cupsd.received().empty());
     EXPECT_TRUE(meldungen.empty());
@@ -920,19 +920,19 @@ TEST_F(Drucken, ALineRefusedPartWayStillEndsThePageAndTheBoxSaysHowManyWentOut)
 {
     // The scheduler refuses the second line alone.
     std::size_t versuche = 0;
-    const RohSender senden = [&](const std::string& Daten) {
+    const RawSender senden = [&](const std::string& Daten) {
         if (++versuche != 2)
-            return TextDrucken(Daten);
+            return printRawText(Daten);
         cupsd.rejectJobs();
-        const RohAntwort antwort = TextDrucken(Daten);
+        const RawAnswer antwort = printRawText(Daten);
         cupsd.acceptJobs();
         return antwort;
     };
-    const Seitenausgang seite = ReiheDrucken(
+    const PageOutcome seite = ReiheDrucken(
         nullptr, {"      line 1\r\n", "      line 2\r\n", "      line 3\r\n", "\f"}, senden);
-    EXPECT_EQ(seite.Ausgang, Reihenausgang::Abgelehnt);
-    EXPECT_EQ(seite.Zeilen, 1u);
-    EXPECT_TRUE(seite.Beendet);
+    EXPECT_EQ(seite.outcome, SeriesOutcome::Refused);
+    EXPECT_EQ(seite.lines, 1u);
+    EXPECT_TRUE(seite.ended);
     EXPECT_EQ(cupsd.waitForJobs(2), (std::vector<std::string>{"      line 1\r\n", "\f"}));
 }
 

@@ -14,13 +14,13 @@
 
 // Its standard output; a failure when it cannot start, does not end within a
 // minute or ends with another status than 0.
-inline QByteArray ausfuehren(const QString& programm, const QStringList& argumente)
+inline QByteArray Ausfuehren(const QString& programm, const QStringList& argumente)
 {
     Aufruf aufruf{{programm.toStdString()}};
     for (const QString& argument : argumente)
         aufruf.argumente.push_back(argument.toStdString());
     aufruf.waehrenddessen = [] { QCoreApplication::processEvents(); };
-    const Ergebnis ergebnis = fuehreAus(aufruf);
+    const Ergebnis ergebnis = FuehreAus(aufruf);
     EXPECT_FALSE(ergebnis.fristUeberschritten) << programm.toStdString() << " still runs";
     EXPECT_EQ(ergebnis.status, 0) << programm.toStdString() << ": " << ergebnis.fehlerausgabe;
     return QByteArray::fromStdString(ergebnis.ausgabe);
@@ -28,5 +28,5 @@ inline QByteArray ausfuehren(const QString& programm, const QStringList& argumen
 
 inline void xdotool(const QStringList& argumente)
 {
-    ausfuehren(QStringLiteral("xdotool"), argumente);
+    Ausfuehren(QStringLiteral("xdotool"), argumente);
 }

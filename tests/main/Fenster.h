@@ -6,9 +6,9 @@
 // shown, printed or offered.
 
 #include "main/Unit1.h"
-#include "platform/Drucker.h"
+#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
-#include "platform/Zwischenablage.h"
+#include "platform/Printer.h"
 #include "plot/Unit2.h"
 #include "tests/support/RecordingCanvas.h"
 
@@ -56,7 +56,7 @@ protected:
         vorigeMeldung =
             replaceMessageShower([this](const std::string& t) { meldungen.push_back(t); });
         vorigerFehler = replaceErrorShower([this](const std::string& t) { fehler.push_back(t); });
-        vorigerDrucker = replacePrinter([this](const SeitenZeichnung& zeichnen) {
+        vorigerDrucker = replacePrinter([this](const PageDrawing& zeichnen) {
             seite.clear();
             ++druckauftraege;
             zeichnen(seite, seitenbreite, seitenhoehe);
@@ -113,7 +113,7 @@ protected:
     void setzeTerm(const char* term) { form1->ComboBox1->setEditText(QString::fromUtf8(term)); }
     std::string term() const { return form1->ComboBox1Text(); }
 
-    std::vector<std::string> gezeichneteZeilen() const
+    std::vector<std::string> GezeichneteZeilen() const
     {
         std::vector<std::string> zeilen;
         for (const auto& a : aufrufe)
@@ -136,6 +136,6 @@ protected:
     std::vector<QImage> ablage;
     MessageShower vorigeMeldung;
     MessageShower vorigerFehler;
-    SeitenDrucker vorigerDrucker;
-    BildAblage vorigeAblage;
+    PagePrinter vorigerDrucker;
+    ClipboardCopier vorigeAblage;
 };

@@ -33,7 +33,7 @@ inline xcb_atom_t atom(const char* name)
     return a;
 }
 
-inline bool hatEigenschaft(xcb_window_t w, xcb_atom_t eigenschaft)
+inline bool HatEigenschaft(xcb_window_t w, xcb_atom_t eigenschaft)
 {
     auto* antwort = xcb_get_property_reply(
         verbindung(), xcb_get_property(verbindung(), 0, w, eigenschaft, XCB_ATOM_ANY, 0, 4),
@@ -49,7 +49,7 @@ inline bool hatEigenschaft(xcb_window_t w, xcb_atom_t eigenschaft)
 // of it so far: asked for the frame extents of a window of the test's own
 // that is never shown, it writes them there. Twice, so that also what the
 // program asked in answer to the window manager's doings in between is done.
-inline void fensterverwalterFertig()
+inline void FensterverwalterFertig()
 {
     using namespace fensterverwalter;
     xcb_connection_t* c = verbindung();
@@ -74,7 +74,7 @@ inline void fensterverwalterFertig()
                        XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                        reinterpret_cast<const char*>(&nachricht));
         xcb_flush(c);
-        if (!QTest::qWaitFor([&] { return hatEigenschaft(frager, antwort); }, Geduld)) {
+        if (!QTest::qWaitFor([&] { return HatEigenschaft(frager, antwort); }, Geduld)) {
             ADD_FAILURE() << "the window manager did not answer";
             return;
         }

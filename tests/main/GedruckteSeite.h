@@ -14,7 +14,7 @@
 inline QImage GerendertePdfSeite(const QString& pdf, const QString& ausgabe)
 {
     const Ergebnis pdftoppm =
-        fuehreAus(Aufruf{{"pdftoppm", "-r", "96", "-png", "-singlefile", "-f", "1", "-l", "1",
+        FuehreAus(Aufruf{{"pdftoppm", "-r", "96", "-png", "-singlefile", "-f", "1", "-l", "1",
                           pdf.toStdString(), ausgabe.toStdString()}});
     EXPECT_FALSE(pdftoppm.fristUeberschritten);
     EXPECT_EQ(pdftoppm.status, 0) << pdftoppm.fehlerausgabe;

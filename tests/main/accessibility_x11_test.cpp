@@ -45,14 +45,14 @@ TEST(Zugang, EveryControlOfTheFourWindowsHasANameAndTheGraphSaysWhatItShows)
         fs::create_directories(wurzel / ordner);
     fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
     const fs::path programm = wurzel / "programm" / "schaubild";
-    fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), programm);
+    fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), programm);
 
     // Everything the run starts carries this entry, so that what it leaves is found.
     const std::string kennung = "SCHAUBILD_ZUGANG_LAUF=" + wurzel.string();
     const std::string w = wurzel.string();
     Aufruf aufruf{{"dbus-run-session", "--",
                    // Debian's AT-SPI modules are those of the system's Python.
-                   "/usr/bin/python3", programmPfad("ACCESSIBILITY_TREE"), programm.string(),
+                   "/usr/bin/python3", ProgrammPfad("ACCESSIBILITY_TREE"), programm.string(),
                    (wurzel / "programm").string()}};
     aufruf.umgebung = Aufruf::umgebungMit(
         {kennung, "DISPLAY=" + x.display(), "HOME=" + w, "XDG_RUNTIME_DIR=" + w + "/laufzeit",
@@ -62,10 +62,10 @@ TEST(Zugang, EveryControlOfTheFourWindowsHasANameAndTheGraphSaysWhatItShows)
          "NO_AT_BRIDGE"});
     // The script's own limits end it well before.
     aufruf.frist = std::chrono::minutes(15);
-    const Ergebnis e = fuehreAus(aufruf);
+    const Ergebnis e = FuehreAus(aufruf);
 
     EXPECT_EQ(e.status, 0) << e.ausgabe << e.fehlerausgabe;
-    EXPECT_TRUE(warteBis([&] { return prozesseMit(kennung) == 0; }))
+    EXPECT_TRUE(WarteBis([&] { return prozesseMit(kennung) == 0; }))
         << prozesseMit(kennung) << " processes of the run are left";
     fs::remove_all(wurzel);
 }

@@ -63,7 +63,7 @@ testing::AssertionResult aufDemSchirm(QWidget& fenster)
     // The text cursor blinks, and a field's frame follows the focus.
     const bool gezeigt = QTest::qWaitFor(
         [&] {
-            fensterverwalterFertig();
+            FensterverwalterFertig();
             b = vergleichen(fenster);
             return b.gleich >= 0.97;
         },

@@ -65,7 +65,7 @@ TEST_F(MitHauptfenster, WalkThroughReadsTheTermBackFromTheTermField)
         QTest::mouseClick(form4->BNeu, Qt::LeftButton);
         ASSERT_TRUE(termWiederDa()) << "after narrowing " << i;
         // The narrowed list, with the dropped start value's trailing blank trimmed by the merge.
-        EXPECT_EQ(gezeichneteZeilen(), form1->Funktionsliste());
+        EXPECT_EQ(GezeichneteZeilen(), form1->Funktionsliste());
     }
     EXPECT_EQ(form4->EStart1->text(), "1,687 5");
     EXPECT_EQ(form4->EStart2->text(), "1,75");

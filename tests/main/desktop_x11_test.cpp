@@ -209,7 +209,7 @@ TEST_F(Desktop, AfterOpeningTheBisectionToolTheMainWindowIsOnTheScreen)
         setzeTerm("x^2-3");
         // Clicked as the user clicks it, once the window manager has framed
         // the window.
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         ASSERT_TRUE(QTest::qWaitFor([&] { return amPlatz(*form1); }, Geduld));
         const QMenuBar* menue = form1->menuBar();
         const QPoint eintrag =
@@ -218,7 +218,7 @@ TEST_F(Desktop, AfterOpeningTheBisectionToolTheMainWindowIsOnTheScreen)
                  "1"});
         ASSERT_TRUE(QTest::qWaitFor([&] { return form4->isVisible(); }, Geduld))
             << "start " << start;
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld)) << "start " << start;
         EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form4); }, Geduld)) << "start " << start;
     }
@@ -229,7 +229,7 @@ TEST_F(Desktop, AfterExample4TheMainWindowIsOnTheScreen)
     starten();
     for (int mal = 0; mal < 10; ++mal) {
         form4->Beispiel41->trigger();
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld)) << "time " << mal;
         EXPECT_EQ(meldungen.size(), std::size_t(mal + 1));
     }
@@ -244,7 +244,7 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
     starten();
     setzeTerm("x");
     form1->Schaubild1Click(nullptr);
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     ASSERT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld));
     ASSERT_TRUE(QTest::qWaitFor([&] { return daruber(*form1, *form2); }, Geduld));
 
@@ -259,7 +259,7 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
     ASSERT_FALSE(zuSehen(*form1));
     xdotool({"click", "1"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return zuSehen(*form1); }, Geduld));
-    fensterverwalterFertig();
+    FensterverwalterFertig();
 
     // Clicks on the graph while a message box is open.
     replaceMessageShower(vorigeMeldung);
@@ -270,7 +270,7 @@ TEST_F(Desktop, AClickOnTheGraphGoesByWhatTheUserSees)
         if (!kasten || !zuSehen(*kasten))
             return;
         kastenDa.stop();
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         // Qt answers a click on a blocked window by activating the box, and
         // the window manager raises the box with the main window: the graph
         // may stand in front only for a moment.
@@ -304,20 +304,20 @@ TEST_F(Desktop, TwoEnterInTheStartFieldGiveTwoSteps)
 
     xdotool({"key", "Return"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }, Geduld));
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
     // Narrowed, so that the next step has a new midpoint.
     form4->BNeuClick();
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     EXPECT_EQ(form4->EStart1->text(), "1,5");
 
     xdotool({"key", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 6; }, Geduld))
         << "the second Enter was no step";
     EXPECT_EQ(form4->Tabelle().back().substr(0, 20), "             1,75   ");
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
@@ -332,7 +332,7 @@ TEST_F(Desktop, ChosenAgainTheBisectionToolTakesTheFocus)
     setzeTerm("x^2-3");
     for (int mal = 0; mal < 3; ++mal) {
         form1->Intervallhalbierung->trigger();
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         ASSERT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld))
             << "time " << mal;
         ASSERT_TRUE(
@@ -348,13 +348,13 @@ TEST_F(Desktop, ChosenAgainTheBisectionToolTakesTheFocus)
             << "time " << mal;
     }
     form1->Intervallhalbierung->trigger();
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QApplication::focusWidget() == form4->EStart1; }, Geduld));
     xdotool({"key", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return form4->Tabelle().size() == 5; }, Geduld))
         << "Enter was no step";
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form4); }, Geduld));
 }
 
@@ -363,7 +363,7 @@ TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
     starten();
     setzeTerm("x^2-3");
     form1->Intervallhalbierung->trigger();
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     // Back to the main window's term field, the bisection window open beside it.
     form1->activateWindow();
     form1->ComboBox1->setFocus();
@@ -379,7 +379,7 @@ TEST_F(Desktop, EnterInTheTermFieldLeavesTheFocusThere)
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return form2->Image1->Picture.pixel(100, 100) == qRgb(0, 0, 0); }, Geduld))
             << "time " << mal;
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         EXPECT_TRUE(QTest::qWaitFor([&] { return fokus() == xFenster(*form1); }, Geduld))
             << "time " << mal;
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form1->ComboBox1; },

@@ -128,8 +128,8 @@ TEST_F(StummerPlanerFenster, ASchedulerThatNeverAnswersLeavesTheWindowsResponsiv
     form1->Schaubilddrucken1->trigger();
     const qint64 dauer = uhr.elapsed();
 
-    EXPECT_EQ(fehler, std::vector<std::string>{DrucksystemStummText});
-    EXPECT_EQ(DrucksystemStummText, "Das Drucksystem antwortet nicht. Es wurde nichts gedruckt.");
+    EXPECT_EQ(fehler, std::vector<std::string>{silentSchedulerText});
+    EXPECT_EQ(silentSchedulerText, "Das Drucksystem antwortet nicht. Es wurde nichts gedruckt.");
     EXPECT_LT(laengstePause, 1000) << "the main thread blocked";
     EXPECT_GE(dauer, 9000) << "gave up too soon";
     EXPECT_LT(dauer, 15000) << "the error came late";

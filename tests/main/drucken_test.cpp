@@ -204,24 +204,24 @@ TEST_F(Fenster, WithoutAPrinterTheErrorBoxSaysSoAndNothingChanges)
 
     form1->SchaubilddruckenmitText1->trigger();
 
-    EXPECT_EQ(fehler, std::vector<std::string>{KeinDruckerText});
-    EXPECT_EQ(KeinDruckerText, "Es ist kein Drucker bereit. Es wurde nichts gedruckt.");
+    EXPECT_EQ(fehler, std::vector<std::string>{noPrinterText});
+    EXPECT_EQ(noPrinterText, "Es ist kein Drucker bereit. Es wurde nichts gedruckt.");
     EXPECT_TRUE(aufrufe.empty());
     EXPECT_EQ(form1->Funktionsliste(), Liste{"x"}) << "not merged";
     unsetenv("CUPS_SERVER");
 }
 
-TEST(SeiteDrucken, APrinterThatCannotBeginRaisesBeforeDrawing)
+TEST(printPage, APrinterThatCannotBeginRaisesBeforeDrawing)
 {
     QPrinter drucker;
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(QStringLiteral("/nicht/vorhanden/seite.pdf"));
     bool gezeichnet = false;
     try {
-        SeiteDrucken(drucker, [&](TCanvas&, int, int) { gezeichnet = true; });
+        printPage(drucker, [&](TCanvas&, int, int) { gezeichnet = true; });
         ADD_FAILURE() << "no error";
     } catch (const PlatformError& e) {
-        EXPECT_EQ(e.what(), KeinDruckerText);
+        EXPECT_EQ(e.what(), noPrinterText);
     }
     EXPECT_FALSE(gezeichnet);
 }
@@ -237,8 +237,7 @@ protected:
         pdf = ordner.path() + "/seite.pdf";
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdf);
-        replacePrinter(
-            [this](const SeitenZeichnung& zeichnen) { SeiteDrucken(drucker, zeichnen); });
+        replacePrinter([this](const PageDrawing& zeichnen) { printPage(drucker, zeichnen); });
     }
 
     QImage gerendert() { return GerendertePdfSeite(pdf, ordner.path() + "/seite"); }

@@ -91,7 +91,7 @@ DialogTexts textsOfDialogOpenedBy(const std::function<void()>& command)
 
 class GermanDialogs : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(eigeneEinstellungen().isValid()); }
+    void SetUp() override { ASSERT_TRUE(EigeneEinstellungen().isValid()); }
 
     FakeHauptfenster form1;
     TForm3 form3{form1};

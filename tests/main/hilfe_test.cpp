@@ -185,7 +185,7 @@ TEST_F(Hilfe, EachExampleSetsUpTheMainWindowDrawsAndExplains)
         (form1.get()->*f.eintrag)->trigger();
 
         erwarteZustand(zustand(), f.danach, f.name);
-        EXPECT_EQ(gezeichneteZeilen(), f.zeilen) << f.name;
+        EXPECT_EQ(GezeichneteZeilen(), f.zeilen) << f.name;
         EXPECT_EQ(editorZeilen, f.editor) << f.name;
         if (f.eintrag == &TForm1::Beispiel41) {
             ASSERT_EQ(meldungen.size(), 1u);
@@ -251,11 +251,11 @@ TEST_F(Hilfe, ListExampleWithAlleCheckedDrawsOnlyOnce)
     form1->CBAlle->setChecked(true);
     aufrufe.clear();
     form1->BeispielListe1->trigger();
-    EXPECT_EQ(gezeichneteZeilen(),
+    EXPECT_EQ(GezeichneteZeilen(),
               (std::vector<std::string>{"x", "x^2", "x^3", "x^4", "x^5", "1/x", "1/x^2"}));
     aufrufe.clear();
     form1->Beispielabschnittweisedefiniert1->trigger();
-    EXPECT_EQ(gezeichneteZeilen(),
+    EXPECT_EQ(GezeichneteZeilen(),
               (std::vector<std::string>{"-1/x [-6,5;-1]", "-x [-1;1]", "-1/x [1;5,5]"}));
 }
 
@@ -282,7 +282,7 @@ TEST_F(Hilfe, HinweiseShowsItsTextFirstAndDrawsWhenTheBoxIsClosed)
                      "atn(x) asn(x) acs(x) Ergebnis: Bogenmaß\r"
                      "at_(x) as_(x) ac_(x) Ergebnis: Gradmaß\r\r"
                      "Weitere Funktionen gewünsch: Spezialversion anfordern bei."));
-    EXPECT_EQ(gezeichneteZeilen(), std::vector<std::string>{"x^2"});
+    EXPECT_EQ(GezeichneteZeilen(), std::vector<std::string>{"x^2"});
     EXPECT_TRUE(form1->isVisible());
 }
 

@@ -189,7 +189,7 @@ TEST_F(AlleFenster, OnAFullDiskNothingIsLost)
         fehler.clear();
         ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("programm")));
         starten(ListenBytes(lang));
-        platte.fuellen(frei);
+        platte.Fuellen(frei);
 
         okMit("cos(x)\n");
         ASSERT_EQ(fehler.size(), 1u);

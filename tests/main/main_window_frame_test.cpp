@@ -69,7 +69,7 @@ TEST_F(Fenster, UnderAWindowManagerTheOuterSizeIsTheDesignedSize)
     form1->Verbergen();
     form1->Anzeigen();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     EXPECT_EQ(rahmenBeimServer(*form1).size(), Entworfen);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return form1->size() == Entworfen.shrunkBy(rahmen); }, Geduld));
@@ -84,7 +84,7 @@ TEST_F(Fenster, ASizeGivenByHandStays)
     zeigen();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return rahmenBeimServer(*form1).size() == Entworfen; }, Geduld));
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     const QMargins rahmen = form1->windowHandle()->frameMargins();
     const QSize vonHand(520, 140);
     xdotool({"windowsize", "--sync", QString::number(form1->winId()),
@@ -97,16 +97,16 @@ TEST_F(Fenster, ASizeGivenByHandStays)
     decke.setGeometry(100, 100, 900, 500);
     decke.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&decke, Geduld));
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     decke.hide();
-    fensterverwalterFertig();
+    FensterverwalterFertig();
     EXPECT_EQ(rahmenBeimServer(*form1).size(), vonHand.grownBy(rahmen)) << "uncovered";
 
     for (int mal = 0; mal < 2; ++mal) {
         form1->Verbergen();
         form1->Anzeigen();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get(), Geduld));
-        fensterverwalterFertig();
+        FensterverwalterFertig();
         EXPECT_EQ(rahmenBeimServer(*form1).size(), vonHand.grownBy(rahmen)) << "time " << mal;
         EXPECT_TRUE(QTest::qWaitFor([&] { return form1->size() == vonHand; }, Geduld))
             << "time " << mal;

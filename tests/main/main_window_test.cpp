@@ -349,7 +349,7 @@ TEST_F(Fenster, MenuEntrySchaubildLeavesTheMainWindowHidden)
     zeigen();
     setzeTerm("x^2");
     form1->Schaubild1->trigger();
-    EXPECT_EQ(gezeichneteZeilen(), std::vector<std::string>{"x^2"});
+    EXPECT_EQ(GezeichneteZeilen(), std::vector<std::string>{"x^2"});
     EXPECT_FALSE(form1->isVisible());
     EXPECT_TRUE(form2->isVisible());
 }
@@ -513,7 +513,7 @@ TEST_F(Fenster, CheckBoxClickedByTheUserRedraws)
     setzeTerm("x");
     QTest::mouseClick(form1->CBAlle, Qt::LeftButton, {}, form1->CBAlle->rect().center());
     EXPECT_TRUE(form1->CBAlle->isChecked());
-    EXPECT_EQ(gezeichneteZeilen(), std::vector<std::string>{"x"});
+    EXPECT_EQ(GezeichneteZeilen(), std::vector<std::string>{"x"});
 }
 
 TEST_F(Fenster, TypedTextNeverBecomesAnItemByItself)
@@ -548,7 +548,7 @@ TEST_F(Fenster, ChoosingAListItemDrawsItButSettingItFromCodeDoesNot)
     EXPECT_TRUE(aufrufe.empty());
 
     QTest::keyClick(form1->ComboBox1, Qt::Key_Down);
-    EXPECT_EQ(gezeichneteZeilen(), std::vector<std::string>{"x^2"});
+    EXPECT_EQ(GezeichneteZeilen(), std::vector<std::string>{"x^2"});
     EXPECT_EQ(form1->Funktionsliste(), (Liste{"x^2", "x"}));
 }
 

@@ -112,9 +112,9 @@ public:
         // question is asked again. Qt hears of the new owner in its event loop.
         Aufruf frage{{"xclip", "-o", "-selection", auswahl_, "-t", "TARGETS"}};
         frage.frist = std::chrono::seconds(2);
-        return warteBis([&] {
+        return WarteBis([&] {
             QApplication::processEvents();
-            return fuehreAus(frage).ausgabe.find("UTF8_STRING") != std::string::npos;
+            return FuehreAus(frage).ausgabe.find("UTF8_STRING") != std::string::npos;
         });
     }
 
@@ -154,7 +154,7 @@ public:
     qint64 LaengstePause()
     {
         const qint64 bisher = letzterTakt_;
-        warteBis([&] {
+        WarteBis([&] {
             QApplication::processEvents();
             return letzterTakt_ != bisher;
         });

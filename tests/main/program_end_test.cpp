@@ -48,7 +48,7 @@ protected:
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "laufzeit");
         fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), programm());
+        fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), programm());
     }
 
     void TearDown() override
@@ -80,7 +80,7 @@ protected:
     int ende()
     {
         int status = -1;
-        warteBis([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
+        WarteBis([&] { return ::waitpid(pid, &status, WNOHANG) == pid; });
         if (status != -1)
             pid = -1;
         return status;
@@ -100,7 +100,7 @@ TEST_F(Programm, SignalToEndSavesAndEndsInOrder)
         SCOPED_TRACE(strsignal(signal));
         writeBytes(liste(), "x^2\r\n\r\n  \r\nKreis  1,5 0 1/10 clred\r\n");
         starten();
-        ASSERT_TRUE(warteBis([&] {
+        ASSERT_TRUE(WarteBis([&] {
             return fileBytes(liste()) == "x^2\r\nKreis  1,5 0 1/10 clred\r\n";
         })) << "the tidied list was not saved while the program ran";
         ASSERT_EQ(::kill(pid, signal), 0);
@@ -122,7 +122,7 @@ TEST_F(Programm, WriteBeyondTheFileSizeLimitFailsWithoutEndingTheRun)
     writeBytes(liste(), alt);
     starten(8);
     // The user's folder is made once saving beside the program has failed.
-    ASSERT_TRUE(warteBis([&] {
+    ASSERT_TRUE(WarteBis([&] {
         return fs::is_directory(benutzerOrdner()) || ::waitpid(pid, nullptr, WNOHANG) != 0;
     }));
     ASSERT_TRUE(fs::is_directory(benutzerOrdner())) << "the program ended before saving failed";
@@ -166,7 +166,7 @@ TEST_F(Programm, AListFileOfNoUseIsLeftAloneAndTheRunGoesOn)
         starten();
         // The run's lock is taken right before the list is loaded; an ended
         // run is left to ende().
-        ASSERT_TRUE(warteBis([&] {
+        ASSERT_TRUE(WarteBis([&] {
             siginfo_t info{};
             return !eintraege(wurzel / "laufzeit").empty() ||
                 (::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
@@ -199,16 +199,16 @@ TEST_F(Programm, SigtermWhileAPrintWaitsOnAFullQueueEndsTheRunAtOnce)
     PrivateCupsd cupsd{"TestRaw", 20};
     cupsd.stopQueue();
     const fs::path ausgabe = wurzel / "ausgabe";
-    Aufruf aufruf{{programmPfad("DRUCKENDER_LAUF")}};
+    Aufruf aufruf{{ProgrammPfad("DRUCKENDER_LAUF")}};
     aufruf.umgebung = Aufruf::umgebungMit({"QT_QPA_PLATFORM=offscreen"});
     aufruf.fehlerLog = wurzel / "fehler.log";
     pid = starte(aufruf, ausgabe);
-    ASSERT_TRUE(warteBis([&] { return fileBytes(ausgabe) == "wartet\n"; }))
+    ASSERT_TRUE(WarteBis([&] { return fileBytes(ausgabe) == "wartet\n"; }))
         << fileBytes(wurzel / "fehler.log");
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     int status = -1;
     ASSERT_TRUE(
-        warteBis([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(10)))
+        WarteBis([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(10)))
         << "still running 10 s after SIGTERM";
     pid = -1;
     EXPECT_EQ(fileBytes(ausgabe), "wartet\nbeendet\n")
@@ -224,14 +224,14 @@ TEST_F(Programm, SigtermWhileAPrintWaitsOnAFullQueueEndsTheRunAtOnce)
 TEST_F(Programm, SignalEndsARunWhoseMainThreadIsBlocked)
 {
     const fs::path ausgabe = wurzel / "ausgabe";
-    const std::string lauf = programmPfad("BLOCKIERTER_LAUF");
+    const std::string lauf = ProgrammPfad("BLOCKIERTER_LAUF");
     Aufruf aufruf{{lauf, programm().string(), (wurzel / "konfiguration").string(),
                    (wurzel / "daten").string()}};
     aufruf.umgebung = Aufruf::umgebungMit(
         {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + (wurzel / "laufzeit").string()});
     aufruf.fehlerLog = wurzel / "fehler.log";
     pid = starte(aufruf, ausgabe);
-    ASSERT_TRUE(warteBis([&] { return fileBytes(ausgabe) == "blockiert\n"; }))
+    ASSERT_TRUE(WarteBis([&] { return fileBytes(ausgabe) == "blockiert\n"; }))
         << "the run did not block";
     EXPECT_EQ(fileBytes(liste()), "x^2\r\n");
     const auto gesendet = std::chrono::steady_clock::now();

@@ -18,7 +18,7 @@ TEST(Version, BothProgramsNameTheirVersionAndTheLicenceWithoutADisplay)
         const std::string variable =
             std::string(programm) == "schaubild" ? "SCHAUBILD_PROGRAMM" : "SCHAUBILD_EXPORT";
         const Ergebnis ergebnis =
-            fuehreAus({.argumente = {programmPfad(variable.c_str()), "--version"},
+            FuehreAus({.argumente = {ProgrammPfad(variable.c_str()), "--version"},
                        .umgebung = Aufruf::umgebungMit(
                            {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})});
         EXPECT_EQ(ergebnis.status, 0);

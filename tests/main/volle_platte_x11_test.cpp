@@ -31,7 +31,7 @@ namespace {
 // A command's output; the display is the test's.
 std::string ausgabe(std::vector<std::string> argumente)
 {
-    return fuehreAus(Aufruf{std::move(argumente)}).ausgabe;
+    return FuehreAus(Aufruf{std::move(argumente)}).ausgabe;
 }
 
 std::string xdotool(std::vector<std::string> argumente)
@@ -63,7 +63,7 @@ protected:
         fs::create_directories(wurzel);
         // The program lives on it too, beside its list: room for it (the
         // sanitizer build's is large) and 4 MiB besides.
-        const auto programmMiB = fs::file_size(programmPfad("SCHAUBILD_PROGRAMM")) >> 20;
+        const auto programmMiB = fs::file_size(ProgrammPfad("SCHAUBILD_PROGRAMM")) >> 20;
         platte = std::make_unique<KleinesDateisystem>(wurzel.string(),
                                                       std::to_string(programmMiB + 5) + "m");
         if (!platte->gemountet())
@@ -71,7 +71,7 @@ protected:
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "laufzeit");
         fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
+        fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
         ::setenv("DISPLAY", x.display().c_str(), 1);
     }
 
@@ -113,25 +113,25 @@ TEST_F(VollePlatte, AFailedSaveIsShownAndTheListReachesTheDiskLater)
     std::ofstream(liste(), std::ios::binary) << lang;
     starten();
     std::string eingabe;
-    ASSERT_TRUE(warteBis([&] { return !(eingabe = sichtbaresFenster("Eingabe")).empty(); }));
-    platte->fuellen(0);
+    ASSERT_TRUE(WarteBis([&] { return !(eingabe = sichtbaresFenster("Eingabe")).empty(); }));
+    platte->Fuellen(0);
 
     xdotool({"windowactivate", "--sync", eingabe});
     xdotool({"key", "ctrl+a"});
     xdotool({"type", "cos(x)"});
     xdotool({"key", "Return"});
     std::string meldung;
-    ASSERT_TRUE(warteBis([&] { return !(meldung = sichtbaresFenster("Schaubild", true)).empty(); }))
+    ASSERT_TRUE(WarteBis([&] { return !(meldung = sichtbaresFenster("Schaubild", true)).empty(); }))
         << "no message box";
     EXPECT_EQ(fileBytes(liste()), lang);
 
     platte->leeren();
     xdotool({"windowactivate", "--sync", meldung});
     xdotool({"key", "Return"});
-    ASSERT_TRUE(warteBis([&] { return sichtbaresFenster("Schaubild", true).empty(); }));
+    ASSERT_TRUE(WarteBis([&] { return sichtbaresFenster("Schaubild", true).empty(); }));
     ASSERT_EQ(::kill(lauf, SIGTERM), 0);
     int status = -1;
-    ASSERT_TRUE(warteBis([&] { return ::waitpid(lauf, &status, WNOHANG) == lauf; }));
+    ASSERT_TRUE(WarteBis([&] { return ::waitpid(lauf, &status, WNOHANG) == lauf; }));
     lauf = -1;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);

@@ -89,7 +89,7 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
     const Weston weston;
     const fs::path programm = weston.folder() / "programm" / "schaubild";
     fs::create_directories(programm.parent_path());
-    fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), programm);
+    fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), programm);
 
     // The session as a desktop gives it; no platform chosen by the user.
     std::vector<std::string> argumente{programm.string()};
@@ -103,7 +103,7 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
     ASSERT_FALSE(xcb_connection_has_error(c));
     const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     std::optional<xcb_window_t> eingabe;
-    warteBis([&] { return (eingabe = sichtbaresFenster(c, wurzel, "Eingabe")).has_value(); });
+    WarteBis([&] { return (eingabe = sichtbaresFenster(c, wurzel, "Eingabe")).has_value(); });
     ASSERT_TRUE(eingabe) << "the main window is an X window on Xwayland";
     // The frame's top left corner at (318, 163): the inside just right of
     // its border and below its title bar. Until weston has told the X server
@@ -113,7 +113,7 @@ TEST(WestonSession, TheMainWindowStandsAtItsDesignedPlace)
         return p.x >= 318 && p.x < 318 + 20 && p.y >= 163 && p.y < 163 + 40;
     };
     Punkt ort{};
-    warteBis([&] { return amPlatz(ort = innen(c, *eingabe)); });
+    WarteBis([&] { return amPlatz(ort = innen(c, *eingabe)); });
     xcb_disconnect(c);
     beende(pid);
     EXPECT_TRUE(amPlatz(ort)) << "inside at " << ort.x << ", " << ort.y;

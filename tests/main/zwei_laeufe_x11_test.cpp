@@ -2,7 +2,7 @@
 // Two starts of the real program with the same list file under real X: the
 // second shows the first run's main window and ends, and the list holds
 // every term drawn.
-#include "main/LaufSperre.h"
+#include "main/RunLock.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
@@ -30,7 +30,7 @@ namespace {
 std::string xdotool(std::vector<std::string> argumente)
 {
     argumente.insert(argumente.begin(), "xdotool");
-    return fuehreAus(Aufruf{argumente}).ausgabe;
+    return FuehreAus(Aufruf{argumente}).ausgabe;
 }
 
 // The main window as the X server sees it: mapped and viewable.
@@ -50,7 +50,7 @@ protected:
         fs::create_directories(wurzel / "programm");
         fs::create_directories(wurzel / "laufzeit");
         fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(programmPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
+        fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
         ::setenv("DISPLAY", x.display().c_str(), 1);
     }
 
@@ -99,14 +99,14 @@ protected:
     void zweiterStartZeigtDenErsten(const std::string& fenster, bool mitLaufzeitordner)
     {
         xdotool({"windowminimize", "--sync", fenster});
-        ASSERT_TRUE(warteBis([&] { return sichtbaresEingabefenster().empty(); }));
+        ASSERT_TRUE(WarteBis([&] { return sichtbaresEingabefenster().empty(); }));
         zweiter = starten(mitLaufzeitordner);
         int status = -1;
-        ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }));
+        ASSERT_TRUE(WarteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }));
         zweiter = -1;
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_TRUE(warteBis([&] { return sichtbaresEingabefenster() == fenster; }))
+        EXPECT_TRUE(WarteBis([&] { return sichtbaresEingabefenster() == fenster; }))
             << "the first run's main window is shown";
     }
 
@@ -124,19 +124,19 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
 {
     erster = starten();
     std::string fenster;
-    ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
+    ASSERT_TRUE(WarteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
     zeichnen(fenster, "x^2");
-    ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^2\r\n"; }));
-    ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
+    ASSERT_TRUE(WarteBis([&] { return fileBytes(liste()) == "x^2\r\n"; }));
+    ASSERT_TRUE(WarteBis([&] { return !sichtbaresEingabefenster().empty(); }));
 
     zweiterStartZeigtDenErsten(fenster, true);
 
     zeichnen(fenster, "x^3");
-    ASSERT_TRUE(warteBis([&] { return fileBytes(liste()) == "x^3\r\nx^2\r\n"; }))
+    ASSERT_TRUE(WarteBis([&] { return fileBytes(liste()) == "x^3\r\nx^2\r\n"; }))
         << fileBytes(liste());
     ASSERT_EQ(::kill(erster, SIGTERM), 0);
     int status = -1;
-    ASSERT_TRUE(warteBis([&] { return ::waitpid(erster, &status, WNOHANG) == erster; }));
+    ASSERT_TRUE(WarteBis([&] { return ::waitpid(erster, &status, WNOHANG) == erster; }));
     erster = -1;
     EXPECT_EQ(fileBytes(liste()), "x^3\r\nx^2\r\n") << "every term drawn";
 }
@@ -144,14 +144,14 @@ TEST_F(ZweiLaeufe, TheSecondStartShowsTheFirstRunAndEnds)
 TEST_F(ZweiLaeufe, LaterStartsWhileTheFirstIsStoppedSaySoAndEnd)
 {
     erster = starten();
-    ASSERT_TRUE(warteBis([&] { return !sichtbaresEingabefenster().empty(); }));
+    ASSERT_TRUE(WarteBis([&] { return !sichtbaresEingabefenster().empty(); }));
     ASSERT_EQ(::kill(erster, SIGSTOP), 0);
     // Until now the tenth start blocked in connect(), the ones before ended
     // silently; a start that blocks shows no box within the wait's limit.
     for (int start = 1; start <= 10; ++start) {
         zweiter = starten();
         std::string box;
-        ASSERT_TRUE(warteBis([&] {
+        ASSERT_TRUE(WarteBis([&] {
             box = xdotool({"search", "--onlyvisible", "--pid", std::to_string(zweiter)});
             box = box.substr(0, box.find('\n'));
             return !box.empty();
@@ -161,7 +161,7 @@ TEST_F(ZweiLaeufe, LaterStartsWhileTheFirstIsStoppedSaySoAndEnd)
         xdotool({"windowactivate", "--sync", box});
         xdotool({"key", "Return"});
         int status = -1;
-        ASSERT_TRUE(warteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }))
+        ASSERT_TRUE(WarteBis([&] { return ::waitpid(zweiter, &status, WNOHANG) == zweiter; }))
             << "start " << start;
         zweiter = -1;
         ASSERT_TRUE(WIFEXITED(status));
@@ -181,7 +181,7 @@ TEST_F(ZweiLaeufe, ARuntimeFolderOfAnotherUserStillKeepsToOneRun)
 
     erster = starten(false);
     std::string fenster;
-    ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
+    ASSERT_TRUE(WarteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
     zweiterStartZeigtDenErsten(fenster, false);
     bool sperre = false;
     for (const auto& eintrag : fs::directory_iterator(wurzel / "cache" / "schaubild"))
@@ -199,11 +199,11 @@ TEST_F(ZweiLaeufe, LinksInPlaceOfTheLocksStillKeepToOneRun)
     for (const fs::path& datei :
          {liste(), wurzel / "konfiguration" / "schaubild" / "schaubild.ini"})
         fs::create_symlink(ziel,
-                           SperrName((wurzel / "laufzeit").string(), datei.string()) + ".lock");
+                           runLockName((wurzel / "laufzeit").string(), datei.string()) + ".lock");
 
     erster = starten();
     std::string fenster;
-    ASSERT_TRUE(warteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
+    ASSERT_TRUE(WarteBis([&] { return !(fenster = sichtbaresEingabefenster()).empty(); }));
     zweiterStartZeigtDenErsten(fenster, true);
     int sperren = 0;
     for (const auto& eintrag : fs::directory_iterator(wurzel / "cache" / "schaubild"))

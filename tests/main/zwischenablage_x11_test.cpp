@@ -49,7 +49,7 @@ TEST_F(Fenster, MarkedSectionIsPastedByAnotherProgram)
 
     const QImage erwartet = form2->Image1->Picture.copy(156, 130, 675 - 156, 445 - 130);
     const QByteArray png =
-        ausfuehren(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"});
+        Ausfuehren(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", "image/png", "-o"});
     const QImage eingefuegt = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(eingefuegt.size(), QSize(519, 315));
     // Just right of x = 0.76, off the grid lines: the derivative 2x in red, x^2

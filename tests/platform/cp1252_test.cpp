@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Cp1252.h"
-#include "platform/Cp1252Eingabe.h"
+#include "platform/Cp1252Fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,17 +62,17 @@ TEST(Cp1252, OneQuestionMarkForEachCharacterTheCodePageLacks)
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(toCp1252(text), c.bytes) << c.text;
-        EXPECT_EQ(Cp1252Darstellung(text), fromCp1252(c.bytes)) << c.text;
+        EXPECT_EQ(asStoredInCp1252(text), fromCp1252(c.bytes)) << c.text;
     }
     // A lone half of a pair is a character of its own.
     EXPECT_EQ(toCp1252(QString(QChar(0xD83D)) + QLatin1Char('a')), "?a");
 }
 
-TEST(NurCp1252, TheComboBoxShowsWhatItWillStore)
+TEST(acceptCp1252Only, TheComboBoxShowsWhatItWillStore)
 {
     QComboBox box;
     box.setEditable(true);
-    NurCp1252(&box);
+    acceptCp1252Only(&box);
     box.setFocus();
     QTest::keyClicks(&box, QStringLiteral("x^2"));
     QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString::fromUtf8("\u2192"),
@@ -91,10 +91,10 @@ TEST(NurCp1252, TheComboBoxShowsWhatItWillStore)
     EXPECT_EQ(box.lineEdit()->cursorPosition(), 4);
 }
 
-TEST(NurCp1252, TheMemoShowsWhatItWillStore)
+TEST(acceptCp1252Only, TheMemoShowsWhatItWillStore)
 {
     QPlainTextEdit memo;
-    NurCp1252(&memo);
+    acceptCp1252Only(&memo);
     memo.setPlainText(QString::fromUtf8("a\u2192b\nc\U0001F600d\u00E4"));
     EXPECT_EQ(memo.toPlainText(), QString::fromUtf8("a?b\nc?d\u00E4"));
     memo.moveCursor(QTextCursor::Start);

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-TEST(MessageBoxText, CarriageReturnStartsANewLine)
+TEST(messageBoxText, CarriageReturnStartsANewLine)
 {
-    EXPECT_EQ(MessageBoxText("eins\rzwei\r\ndrei\nvier"), "eins\nzwei\ndrei\nvier");
-    EXPECT_EQ(MessageBoxText("Men\xFC \"x\""), QString::fromUtf8("Men\u00FC \"x\""));
+    EXPECT_EQ(messageBoxText("eins\rzwei\r\ndrei\nvier"), "eins\nzwei\ndrei\nvier");
+    EXPECT_EQ(messageBoxText("Men\xFC \"x\""), QString::fromUtf8("Men\u00FC \"x\""));
 }
 
 TEST(ShowMessage, GoesThroughTheReplaceableShower)

@@ -2,8 +2,8 @@
 // Drawings one after the other on one image with one stamp, whose background
 // covers only what the drawing before wrote: every image is the one the same
 // drawing gives on a copy of the image before it with a stamp of its own.
-#include "Felder.h"
 #include "GleichePixel.h"
+#include "contracts/Feldtexte.h"
 #include "plot/BildFarbe.h"
 #include "plot/Zeichenfolge.h"
 #include "plot/ZeichneSchaubild.h"
@@ -25,7 +25,7 @@ using Aenderung = std::function<void(QImage&)>;
 constexpr TColor Hellblau = RGB(117, 207, 255);
 
 Zeichnung liste(TColor hintergrund, std::vector<std::string> zeilen, int breite = 1,
-                Felder felder = {})
+                Feldtexte felder = {})
 {
     return [=](TCanvas& canvas) {
         canvas.Pen.Color = hintergrund; // a background of one colour, without a frame
@@ -36,9 +36,9 @@ Zeichnung liste(TColor hintergrund, std::vector<std::string> zeilen, int breite 
     };
 }
 
-Felder verschoben()
+Feldtexte verschoben()
 {
-    Felder felder;
+    Feldtexte felder;
     felder.ELEx = "1/2";
     felder.Ey0 = "1";
     return felder;
@@ -56,7 +56,7 @@ const Zeichnung kMitText = [](TCanvas& canvas) {
     canvas.TextOut(600, 100, "Hallo");
     canvas.Ellipse(200, 500, 260, 540);
     ZeichneSchaubild(false, "Kreis 1 2 1/2", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024,
-                     ProEinheitBildschirm, false, Felder());
+                     ProEinheitBildschirm, false, Feldtexte());
 };
 const Zeichnung kTextVorHintergrund = [](TCanvas& canvas) {
     canvas.TextOut(40, 40, "vorher");
@@ -70,7 +70,7 @@ const Zeichnung kOhneHintergrund = [](TCanvas& canvas) {
     canvas.Pen.Width = 3;
     canvas.LineTo(120, 650);
     ZeichneSchaubild(false, "x^2-4", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024,
-                     ProEinheitBildschirm, false, Felder());
+                     ProEinheitBildschirm, false, Feldtexte());
 };
 
 void paintersFlaeche(QImage& bild)
@@ -101,7 +101,7 @@ TEST(BackgroundRedraw, EveryDrawingAsOnACopyWithAStampOfItsOwn)
     };
     for (const auto& f : faelle) {
         for (const qreal verhaeltnis : {1.0, 1.5, 2.0}) {
-            QImage bild = DeviceImage({1024, 768}, verhaeltnis);
+            QImage bild = deviceImage({1024, 768}, verhaeltnis);
             bild.fill(Qt::green);
             Stamp stamp;
             for (std::size_t i = 0; i < f.zeichnungen.size(); ++i) {
@@ -111,8 +111,8 @@ TEST(BackgroundRedraw, EveryDrawingAsOnACopyWithAStampOfItsOwn)
                     f.vorher[i](bild);
                 QImage frisch = bild.copy();
                 Stamp eigener;
-                PaintOnImage(frisch, eigener, f.zeichnungen[i]);
-                PaintOnImage(bild, stamp, f.zeichnungen[i]);
+                paintOnImage(frisch, eigener, f.zeichnungen[i]);
+                paintOnImage(bild, stamp, f.zeichnungen[i]);
                 ASSERT_TRUE(GleichePixel(bild, frisch));
             }
         }

@@ -2,8 +2,8 @@
 // Drawings at device pixel ratios: positions are the logical ones times the
 // ratio, a 1-pixel line is as wide as the ratio, and text is rasterised per
 // device pixel. The stamp of the frame changes no pixel at any ratio.
-#include "Felder.h"
 #include "GleichePixel.h"
+#include "contracts/Feldtexte.h"
 #include "platform/PainterCanvas.h"
 #include "plot/BildFarbe.h"
 #include "plot/Zeichenfolge.h"
@@ -24,7 +24,7 @@ const QRgb kSchwarz = qRgb(0, 0, 0);
 const QRgb kGrau = qRgb(133, 133, 133);
 
 // The main window's drawing of a list with derivatives, the first line light blue.
-void zeichneListe(TCanvas& canvas, const Liste& zeilen, const Felder& felder)
+void zeichneListe(TCanvas& canvas, const Liste& zeilen, const Feldtexte& felder)
 {
     BildFuellen(clBlack, 768, 1024, canvas);
     for (const ZeichenSchritt& s : Zeichenfolge(zeilen, "", true, true, false)) {
@@ -38,26 +38,27 @@ void zeichneListe(TCanvas& canvas, const Liste& zeilen, const Felder& felder)
 // Device pixels that the fill leaves out at the edges keep this colour.
 QImage leer(qreal verhaeltnis)
 {
-    QImage bild = DeviceImage({1024, 768}, verhaeltnis);
+    QImage bild = deviceImage({1024, 768}, verhaeltnis);
     bild.fill(Qt::green);
     return bild;
 }
 
-QImage mitStempel(qreal verhaeltnis, const std::vector<Felder>& zeichnungen, const Liste& zeilen)
+QImage mitStempel(qreal verhaeltnis, const std::vector<Feldtexte>& zeichnungen, const Liste& zeilen)
 {
     QImage bild = leer(verhaeltnis);
     Stamp stamp;
-    for (const Felder& felder : zeichnungen)
-        PaintOnImage(bild, stamp, [&](TCanvas& canvas) { zeichneListe(canvas, zeilen, felder); });
+    for (const Feldtexte& felder : zeichnungen)
+        paintOnImage(bild, stamp, [&](TCanvas& canvas) { zeichneListe(canvas, zeilen, felder); });
     return bild;
 }
 
-QImage ohneStempel(qreal verhaeltnis, const std::vector<Felder>& zeichnungen, const Liste& zeilen)
+QImage ohneStempel(qreal verhaeltnis, const std::vector<Feldtexte>& zeichnungen,
+                   const Liste& zeilen)
 {
     QImage bild = leer(verhaeltnis);
-    for (const Felder& felder : zeichnungen) {
+    for (const Feldtexte& felder : zeichnungen) {
         QPainter painter(&bild);
-        AlignToDevicePixels(painter, verhaeltnis);
+        alignToDevicePixels(painter, verhaeltnis);
         PainterCanvas canvas(painter);
         zeichneListe(canvas, zeilen, felder);
     }
@@ -90,12 +91,12 @@ TEST(DeviceRatio, ImageIsTheLogicalSizeTimesTheRatio)
                   {2, {2048, 1536}},
                   {1.25, {1280, 960}}};
     for (const auto& f : faelle) {
-        const QImage bild = DeviceImage({1024, 768}, f.verhaeltnis);
+        const QImage bild = deviceImage({1024, 768}, f.verhaeltnis);
         EXPECT_EQ(bild.size(), f.geraet) << f.verhaeltnis;
         EXPECT_EQ(bild.devicePixelRatio(), f.verhaeltnis);
         EXPECT_EQ(bild.deviceIndependentSize(), QSizeF(1024, 768));
     }
-    EXPECT_EQ(DeviceImage({1366, 768}, 1.25).size(), QSize(1708, 960)) << "rounded up";
+    EXPECT_EQ(deviceImage({1366, 768}, 1.25).size(), QSize(1708, 960)) << "rounded up";
 }
 
 // The device pixels past the logical size, which no drawing reaches, are the
@@ -104,10 +105,10 @@ TEST(DeviceRatio, ImageIsTheLogicalSizeTimesTheRatio)
 TEST(DeviceRatio, ImageStartsBlack)
 {
     QImage(5, 5, QImage::Format_RGB32).fill(Qt::white);
-    QImage bild = DeviceImage({3, 3}, 1.5);
+    QImage bild = deviceImage({3, 3}, 1.5);
     ASSERT_EQ(bild.size(), QSize(5, 5));
     Stamp stempel;
-    PaintOnImage(bild, stempel, [](TCanvas& Canvas) { BildFuellen(clWhite, 3, 3, Canvas); });
+    paintOnImage(bild, stempel, [](TCanvas& Canvas) { BildFuellen(clWhite, 3, 3, Canvas); });
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(bild.pixel(4, i), qRgb(0, 0, 0)) << i;
         EXPECT_EQ(bild.pixel(i, 4), qRgb(0, 0, 0)) << i;
@@ -117,11 +118,11 @@ TEST(DeviceRatio, ImageStartsBlack)
 
 TEST(DeviceRatio, StampedFramesGiveTheSamePixelsAsPaintingThemEachTime)
 {
-    Felder anders;
+    Feldtexte anders;
     anders.ELEx = "1/2";
     anders.Ey0 = "1";
     // Two drawings on one image: the second has a frame of its own.
-    const std::vector<Felder> zeichnungen = {Felder(), anders};
+    const std::vector<Feldtexte> zeichnungen = {Feldtexte(), anders};
     for (const qreal verhaeltnis : {1.0, 1.25, 1.5, 2.0}) {
         SCOPED_TRACE(verhaeltnis);
         const QImage gestempelt = mitStempel(verhaeltnis, zeichnungen, kListe);
@@ -133,13 +134,13 @@ TEST(DeviceRatio, StampedFramesGiveTheSamePixelsAsPaintingThemEachTime)
 // frame before it stays, under the curves drawn over it.
 TEST(DeviceRatio, FramesOfOtherSettingsInOneDrawingKeepTheirOwnPixels)
 {
-    Felder anders;
+    Feldtexte anders;
     anders.ELEx = "1/2";
     anders.Ey0 = "1";
-    const Felder standard;
+    const Feldtexte standard;
     const auto zeichnung = [&](TCanvas& canvas) {
         BildFuellen(clBlack, 768, 1024, canvas);
-        for (const Felder* f : {&std::as_const(anders), &std::as_const(anders), &standard}) {
+        for (const Feldtexte* f : {&std::as_const(anders), &std::as_const(anders), &standard}) {
             ZeichneSchaubild(false, "1/3*x^3-3*x", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768,
                              1024, ProEinheitBildschirm, false, *f);
             ZeichneSchaubild(true, "x^2", canvas, TPenStyle::psSolid, 1, clRed, 0, 768, 1024,
@@ -150,11 +151,11 @@ TEST(DeviceRatio, FramesOfOtherSettingsInOneDrawingKeepTheirOwnPixels)
         SCOPED_TRACE(verhaeltnis);
         QImage gestempelt = leer(verhaeltnis);
         Stamp stamp;
-        PaintOnImage(gestempelt, stamp, zeichnung);
+        paintOnImage(gestempelt, stamp, zeichnung);
         QImage gemalt = leer(verhaeltnis);
         {
             QPainter painter(&gemalt);
-            AlignToDevicePixels(painter, verhaeltnis);
+            alignToDevicePixels(painter, verhaeltnis);
             PainterCanvas canvas(painter);
             zeichnung(canvas);
         }
@@ -197,9 +198,9 @@ TEST(DeviceRatio, RectanglesAsPainted)
         QImage gemalt = leer(verhaeltnis);
         Stamp stamp;
         for (int mal = 0; mal < 2; ++mal) {
-            PaintOnImage(gestempelt, stamp, rechtecke);
+            paintOnImage(gestempelt, stamp, rechtecke);
             QPainter painter(&gemalt);
-            AlignToDevicePixels(painter, verhaeltnis);
+            alignToDevicePixels(painter, verhaeltnis);
             PainterCanvas canvas(painter);
             rechtecke(canvas);
         }
@@ -227,12 +228,12 @@ TEST(DeviceRatio, TheBackgroundCoversWhatWasPaintedBefore)
                     dazwischen(gestempelt);
                     dazwischen(gemalt);
                 }
-                PaintOnImage(gestempelt, stamp,
-                             [&](TCanvas& canvas) { zeichneListe(canvas, zeilen, Felder()); });
+                paintOnImage(gestempelt, stamp,
+                             [&](TCanvas& canvas) { zeichneListe(canvas, zeilen, Feldtexte()); });
                 QPainter painter(&gemalt);
-                AlignToDevicePixels(painter, verhaeltnis);
+                alignToDevicePixels(painter, verhaeltnis);
                 PainterCanvas canvas(painter);
-                zeichneListe(canvas, zeilen, Felder());
+                zeichneListe(canvas, zeilen, Feldtexte());
             }
             EXPECT_TRUE(GleichePixel(gestempelt, gemalt));
         }
@@ -250,7 +251,7 @@ TEST(DeviceRatio, ALineCoversTheDevicePixelsOfItsLogicalPixel)
         SCOPED_TRACE(verhaeltnis);
         QImage bild = leer(verhaeltnis);
         Stamp stamp;
-        PaintOnImage(bild, stamp, [&](TCanvas& canvas) {
+        paintOnImage(bild, stamp, [&](TCanvas& canvas) {
             canvas.Pen.Color = clWhite;
             for (const int c : orte) {
                 canvas.MoveTo(c, 10);
@@ -285,11 +286,11 @@ TEST(DeviceRatio, ALineCoversTheDevicePixelsOfItsLogicalPixel)
 // pixel doubled: grid and axes are the same pixels, the labels are not.
 TEST(DeviceRatio, LabelsAreNotMadeOfDoubledPixels)
 {
-    Felder felder;
+    Feldtexte felder;
     const auto rahmen = [&](qreal verhaeltnis) {
         QImage bild = leer(verhaeltnis);
         Stamp stamp;
-        PaintOnImage(bild, stamp, [&](TCanvas& canvas) {
+        paintOnImage(bild, stamp, [&](TCanvas& canvas) {
             BildFuellen(clBlack, 768, 1024, canvas);
             ZeichneSchaubild(false, "100", canvas, TPenStyle::psSolid, 1, clWhite, 0, 768, 1024, 50,
                              false, felder); // a curve outside the frame

@@ -3,8 +3,8 @@
 // the screen's device pixels, and the copy takes the marked section in them.
 #include "tests/support/FakeHauptfenster.h"
 
+#include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
-#include "platform/Zwischenablage.h"
 #include "plot/Unit2.h"
 
 #include <QPushButton>
@@ -14,7 +14,7 @@
 TEST(GraphWindowAtRatio2, ImageAndCopiedSectionAreInDevicePixels)
 {
     std::vector<QImage> ablage;
-    const BildAblage vorigeAblage =
+    const ClipboardCopier vorigeAblage =
         replaceClipboard([&](const QImage& bild) { ablage.push_back(bild); });
     const MessageShower vorigeMeldung = replaceMessageShower([](const std::string&) {});
     FakeHauptfenster form1;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot routine through the real painter backend, checked by pixels.
 #include "Bildschirm.h"
-#include "Felder.h"
+#include "contracts/Feldtexte.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ const QRgb kGrau = qRgb(133, 133, 133);
 
 TEST(PainterRender, ScreenDrawingOfACubic)
 {
-    Felder felder;
+    Feldtexte felder;
     const QImage bild = Bildschirmzeichnung({"1/3*x^3-3*x"}, felder);
 
     // The y-axis is a solid grey column; the dotted grid beside it has gaps.
@@ -49,7 +49,7 @@ TEST(PainterRender, ScreenDrawingOfACubic)
 
 TEST(PainterRender, CircleLineIsAWhiteDiscWithGreyOutline)
 {
-    Felder felder;
+    Feldtexte felder;
     const QImage bild = Bildschirmzeichnung({"Kreis 1 2 1/2"}, felder);
     EXPECT_EQ(bild.pixel(576, 256), kWeiss); // centre (1|2)
     EXPECT_EQ(bild.pixel(544, 256), kGrau);  // left edge of the outline

@@ -2,7 +2,7 @@
 // Writes screen drawings as PNG files for a look by eye:
 //   render_schaubild <directory>
 #include "Bildschirm.h"
-#include "Felder.h"
+#include "contracts/Feldtexte.h"
 #include "platform/DecimalSeparator.h"
 
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     }
     setDecimalSeparator(',');
     const QString ordner = QString::fromLocal8Bit(argv[1]);
-    Felder felder;
+    Feldtexte felder;
     const bool ok = Bildschirmzeichnung({"1/3*x^3-3*x"}, felder).save(ordner + "/kubisch.png") &&
         Bildschirmzeichnung({"-1/x [-6,5;-1]", "-x [-1;1]", "-1/x [1;5,5]"}, felder)
             .save(ordner + "/drei-stuecke.png");

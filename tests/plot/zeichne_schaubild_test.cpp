@@ -2,7 +2,7 @@
 // The plot routine, read back from the recording canvas.
 #include "plot/ZeichneSchaubild.h"
 
-#include "Felder.h"
+#include "MitgeleseneFeldtexte.h"
 #include "evaluator/mathKern.h"
 #include "platform/PlatformError.h"
 #include "tests/support/PlotCall.h"
@@ -98,7 +98,7 @@ protected:
     }
 
     RecordingCanvas canvas;
-    Felder felder;
+    MitgeleseneFeldtexte felder;
 };
 
 } // namespace

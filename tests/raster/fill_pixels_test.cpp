@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(FillPixels, FillsExactlyThePixelsAskedFor)
+TEST(fillPixels, FillsExactlyThePixelsAskedFor)
 {
     constexpr std::uint32_t kVorher = 0x12345678;
     constexpr std::uint32_t kFarbe = 0xFF000000;
@@ -25,7 +25,7 @@ TEST(FillPixels, FillsExactlyThePixelsAskedFor)
                     (reinterpret_cast<std::uintptr_t>(pixel.data()) + 31) / 32 * 32);
                 const std::size_t vorn = std::size_t(basis - pixel.data());
                 ASSERT_LT(vorn + start + laenge, pixel.size());
-                FillPixels(basis + start, laenge, kFarbe, pastCaches);
+                fillPixels(basis + start, laenge, kFarbe, pastCaches);
                 for (std::size_t i = 0; i < pixel.size(); ++i) {
                     const bool innen = i >= vorn + start && i < vorn + start + laenge;
                     ASSERT_EQ(pixel[i], innen ? kFarbe : kVorher)

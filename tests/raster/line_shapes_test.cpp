@@ -29,13 +29,13 @@ struct Lage {
 
 void einrichten(QPainter& painter, const Lage& lage)
 {
-    AlignToDevicePixels(painter, lage.verhaeltnis);
+    alignToDevicePixels(painter, lage.verhaeltnis);
     painter.translate(lage.verschiebung);
 }
 
 QImage gemalt(const Lage& lage, TPoint von, TPoint bis, int breite)
 {
-    QImage bild = DeviceImage({kBreite, kHoehe}, lage.verhaeltnis);
+    QImage bild = deviceImage({kBreite, kHoehe}, lage.verhaeltnis);
     QPainter painter(&bild);
     einrichten(painter, lage);
     PainterCanvas canvas(painter);
@@ -51,16 +51,16 @@ QImage gemalt(const Lage& lage, TPoint von, TPoint bis, int breite)
 std::optional<QImage> geschrieben(LineShapes& formen, const Lage& lage, TPoint von, TPoint bis,
                                   int breite)
 {
-    QImage bild = DeviceImage({kBreite, kHoehe}, lage.verhaeltnis);
+    QImage bild = deviceImage({kBreite, kHoehe}, lage.verhaeltnis);
     {
         QPainter painter(&bild);
         einrichten(painter, lage);
-        EXPECT_TRUE(LineShapes::Writable(painter, bild));
-        formen.Use(painter);
+        EXPECT_TRUE(LineShapes::writable(painter, bild));
+        formen.use(painter);
     }
-    if (formen.Write(ImagePixels(bild), von, bis, breite, kWeiss))
+    if (formen.write(ImagePixels(bild), von, bis, breite, kWeiss))
         return bild;
-    EXPECT_EQ(bild, DeviceImage({kBreite, kHoehe}, lage.verhaeltnis));
+    EXPECT_EQ(bild, deviceImage({kBreite, kHoehe}, lage.verhaeltnis));
     return std::nullopt;
 }
 
@@ -143,7 +143,7 @@ TEST(LineShapes, GiveThePaintersPixelsAllOverTheScreen)
                      << "ratio " << f.lage.verhaeltnis << ", moved by " << f.lage.verschiebung.x()
                      << "," << f.lage.verschiebung.y() << ", width " << f.breite);
         for (int runde = 0; runde < 3; ++runde) {
-            QImage gemalt = DeviceImage(kBildschirm, f.lage.verhaeltnis);
+            QImage gemalt = deviceImage(kBildschirm, f.lage.verhaeltnis);
             QImage geschrieben = gemalt;
             QPainter painter(&gemalt);
             einrichten(painter, f.lage);
@@ -152,7 +152,7 @@ TEST(LineShapes, GiveThePaintersPixelsAllOverTheScreen)
             {
                 QPainter maler(&geschrieben);
                 einrichten(maler, f.lage);
-                formen.Use(maler);
+                formen.use(maler);
             }
             const ImagePixels pixel(geschrieben);
             int verglichen = 0;
@@ -162,7 +162,7 @@ TEST(LineShapes, GiveThePaintersPixelsAllOverTheScreen)
                     const TPoint bis{zx + innen(zufall), zy + innen(zufall)};
                     canvas.MoveTo(von.X, von.Y);
                     canvas.LineTo(bis.X, bis.Y);
-                    verglichen += formen.Write(pixel, von, bis, f.breite, kWeiss);
+                    verglichen += formen.write(pixel, von, bis, f.breite, kWeiss);
                 }
             }
             painter.end();
@@ -187,10 +187,10 @@ TEST(LineShapes, LeaveToThePainterWhatTheyCannotReproduce)
          [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Xor); }},
     };
     for (const auto& p : painter) {
-        QImage bild = DeviceImage({kBreite, kHoehe}, p.verhaeltnis);
+        QImage bild = deviceImage({kBreite, kHoehe}, p.verhaeltnis);
         QPainter maler(&bild);
         p.einrichten(maler);
-        EXPECT_FALSE(LineShapes::Writable(maler, bild)) << p.was;
+        EXPECT_FALSE(LineShapes::writable(maler, bild)) << p.was;
     }
 
     const struct {
@@ -205,14 +205,14 @@ TEST(LineShapes, LeaveToThePainterWhatTheyCannotReproduce)
     };
     LineShapes formen;
     for (const auto& l : linien) {
-        QImage bild = DeviceImage({kBreite, kHoehe}, 2);
+        QImage bild = deviceImage({kBreite, kHoehe}, 2);
         {
             QPainter maler(&bild);
-            AlignToDevicePixels(maler, 2);
-            formen.Use(maler);
+            alignToDevicePixels(maler, 2);
+            formen.use(maler);
         }
         const QImage vorher = bild;
-        EXPECT_FALSE(formen.Write(ImagePixels(bild), l.von, l.bis, l.breite, kWeiss))
+        EXPECT_FALSE(formen.write(ImagePixels(bild), l.von, l.bis, l.breite, kWeiss))
             << alsText(l.von, l.bis);
         EXPECT_EQ(bild, vorher) << alsText(l.von, l.bis);
     }

@@ -38,7 +38,7 @@ QImage gemalt(TPoint von, TPoint bis)
 QImage geschrieben(TPoint von, TPoint bis)
 {
     QImage bild = leer();
-    EXPECT_TRUE(WriteThinLine(ImagePixels(bild), von, bis, kWeiss));
+    EXPECT_TRUE(writeThinLine(ImagePixels(bild), von, bis, kWeiss));
     return bild;
 }
 
@@ -83,7 +83,7 @@ TEST(ThinLine, LeavesToThePainterWhatItCannotReproduce)
     };
     for (const auto& f : faelle) {
         QImage bild = leer();
-        EXPECT_FALSE(WriteThinLine(ImagePixels(bild), f.von, f.bis, kWeiss))
+        EXPECT_FALSE(writeThinLine(ImagePixels(bild), f.von, f.bis, kWeiss))
             << alsText(f.von, f.bis);
         EXPECT_EQ(bild, leer()) << alsText(f.von, f.bis);
     }

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-inline const QTemporaryDir& eigeneEinstellungen()
+inline const QTemporaryDir& EigeneEinstellungen()
 {
     static QTemporaryDir einstellungen;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));

@@ -29,28 +29,28 @@ public:
     bool gemountet() const { return gemountet_; }
 
     // Fills it with files of one page each, then frees `Seiten` of them.
-    void fuellen(int Seiten)
+    void Fuellen(int Seiten)
     {
         const std::string seite(4096, 'f');
         for (bool platz = true; platz; ++fueller_) {
-            const std::string pfad = fuellerPfad(fueller_);
+            const std::string pfad = FuellerPfad(fueller_);
             const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             platz = fd >= 0 && ::write(fd, seite.data(), seite.size()) == ssize_t(seite.size());
             if (fd >= 0)
                 ::close(fd);
         }
         for (int i = 0; i < Seiten + 1; ++i)
-            ::unlink(fuellerPfad(--fueller_).c_str());
+            ::unlink(FuellerPfad(--fueller_).c_str());
     }
 
     void leeren()
     {
         while (fueller_ > 0)
-            ::unlink(fuellerPfad(--fueller_).c_str());
+            ::unlink(FuellerPfad(--fueller_).c_str());
     }
 
 private:
-    std::string fuellerPfad(int i) const { return ordner_ + "/fueller-" + std::to_string(i); }
+    std::string FuellerPfad(int i) const { return ordner_ + "/fueller-" + std::to_string(i); }
 
     std::string ordner_;
     bool gemountet_ = false;

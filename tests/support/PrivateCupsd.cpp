@@ -156,7 +156,7 @@ PrivateCupsd::~PrivateCupsd()
 
 void PrivateCupsd::run(const std::vector<std::string>& argv) const
 {
-    const Ergebnis ergebnis = fuehreAus(Aufruf{argv});
+    const Ergebnis ergebnis = FuehreAus(Aufruf{argv});
     if (ergebnis.status != 0)
         throw std::runtime_error(argv[0] + " failed: " + ergebnis.fehlerausgabe);
 }

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-inline std::string programmPfad(const char* variable)
+inline std::string ProgrammPfad(const char* variable)
 {
     const char* pfad = std::getenv(variable);
     if (!pfad || !*pfad)

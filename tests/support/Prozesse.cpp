@@ -147,7 +147,7 @@ std::vector<std::string> Aufruf::umgebungMit(const std::vector<std::string>& ein
     return umgebung;
 }
 
-Ergebnis fuehreAus(const Aufruf& aufruf)
+Ergebnis FuehreAus(const Aufruf& aufruf)
 {
     const StromOrdner ordner;
     writeBytes(ordner / "ein", aufruf.eingabe);

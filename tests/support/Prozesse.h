@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the tests run other programs: to their end with what they
-// printed (fuehreAus), or as servers started and stopped by PID (starte,
+// printed (FuehreAus), or as servers started and stopped by PID (starte,
 // beende). Children start with fork and exec.
 
 #include <sys/resource.h>
@@ -25,7 +25,7 @@ struct Aufruf {
     // end from a thread of its own while the program runs; the pipe closes
     // when it returns.
     std::function<void(int fd)> eingabeSchreiben = {};
-    // Where standard output goes besides the file that fuehreAus keeps.
+    // Where standard output goes besides the file that FuehreAus keeps.
     enum class Ausgabe {
         Behalten,
         LeserWeg,    // a pipe whose reader has ended, as in "| true"
@@ -37,9 +37,9 @@ struct Aufruf {
     bool alsNiemand = false;
     // RLIM_INFINITY: no limit on the size of the files written.
     rlim_t dateiGrenze = RLIM_INFINITY;
-    // fuehreAus ends the program by SIGKILL after this time.
+    // FuehreAus ends the program by SIGKILL after this time.
     std::chrono::milliseconds frist = std::chrono::seconds(60);
-    // Called again and again while fuehreAus waits, for example to keep the
+    // Called again and again while FuehreAus waits, for example to keep the
     // test's windows answering a program that waits for them.
     std::function<void()> waehrenddessen = {};
     // For starte: standard error in this file rather than in the log.
@@ -62,7 +62,7 @@ struct Ergebnis {
 
 // Runs the program to its end, standard input from `eingabe`. Throws
 // std::runtime_error when it cannot run.
-Ergebnis fuehreAus(const Aufruf& aufruf);
+Ergebnis FuehreAus(const Aufruf& aufruf);
 
 // Starts the program with standard input from /dev/null and its output in a
 // log file (standard error too, unless fehlerLog names another); `weitergeben` (if not -1) becomes descriptor `als` in the child.

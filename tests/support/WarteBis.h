@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-inline bool warteBis(const std::function<bool()>& bedingung,
+inline bool WarteBis(const std::function<bool()>& bedingung,
                      std::chrono::milliseconds frist = std::chrono::seconds(60),
                      std::chrono::milliseconds takt = std::chrono::milliseconds(50))
 {

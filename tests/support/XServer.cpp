@@ -97,7 +97,7 @@ xcb_atom_t atom(xcb_connection_t* verbindung, const char* name)
     return a;
 }
 
-bool hatEigenschaft(xcb_connection_t* verbindung, xcb_window_t fenster, xcb_atom_t eigenschaft)
+bool HatEigenschaft(xcb_connection_t* verbindung, xcb_window_t fenster, xcb_atom_t eigenschaft)
 {
     auto* wert = xcb_get_property_reply(
         verbindung, xcb_get_property(verbindung, 0, fenster, eigenschaft, XCB_ATOM_ANY, 0, 4),
@@ -131,7 +131,7 @@ bool fensterManagerAntwortet(const std::string& display)
         const xcb_atom_t ausdehnung = atom(verbindung, "_NET_FRAME_EXTENTS");
         const auto grenze = Clock::now() + std::chrono::seconds(1);
         while (!antwortet && Clock::now() < grenze) {
-            antwortet = hatEigenschaft(verbindung, fenster, ausdehnung);
+            antwortet = HatEigenschaft(verbindung, fenster, ausdehnung);
             if (!antwortet)
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

@@ -81,7 +81,7 @@ TEST(Prozesse, RunsToTheEndWithStatusAndOutput)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Ergebnis e = fuehreAus(f.aufruf);
+        const Ergebnis e = FuehreAus(f.aufruf);
         EXPECT_EQ(e.status, f.status);
         EXPECT_FALSE(e.fristUeberschritten);
         EXPECT_EQ(e.ausgabe, f.ausgabe);
@@ -93,7 +93,7 @@ TEST(Prozesse, RunsAsNobodyWhenRoot)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can become nobody";
-    const Ergebnis e = fuehreAus(mit(Aufruf{{"id", "-u"}}, [](Aufruf& a) { a.alsNiemand = true; }));
+    const Ergebnis e = FuehreAus(mit(Aufruf{{"id", "-u"}}, [](Aufruf& a) { a.alsNiemand = true; }));
     EXPECT_EQ(e.ausgabe, "65534\n");
 }
 
@@ -101,7 +101,7 @@ TEST(Prozesse, EndsAProgramAtItsTimeLimitAndKeepsTheTestGoing)
 {
     int gewartet = 0;
     const auto beginn = std::chrono::steady_clock::now();
-    const Ergebnis e = fuehreAus(mit(Aufruf{{"sleep", "30"}}, [&](Aufruf& a) {
+    const Ergebnis e = FuehreAus(mit(Aufruf{{"sleep", "30"}}, [&](Aufruf& a) {
         a.frist = std::chrono::milliseconds(300);
         a.waehrenddessen = [&] { ++gewartet; };
     }));
@@ -113,7 +113,7 @@ TEST(Prozesse, EndsAProgramAtItsTimeLimitAndKeepsTheTestGoing)
 
 TEST(Prozesse, AProgramThatCannotStartThrows)
 {
-    EXPECT_THROW(fuehreAus(Aufruf{{"schaubild-gibt-es-nicht"}}), std::runtime_error);
+    EXPECT_THROW(FuehreAus(Aufruf{{"schaubild-gibt-es-nicht"}}), std::runtime_error);
     EXPECT_THROW(starte(Aufruf{{"/nirgends/server"}}, "/dev/null"), std::runtime_error);
 }
 
@@ -122,7 +122,7 @@ TEST(Prozesse, AServerRunsUntilItIsStopped)
     const EigenerOrdner eigener;
     const std::string log = eigener / "server.log";
     const pid_t pid = starte(sh("echo bereit; echo fehler >&2; exec sleep 30"), log);
-    EXPECT_TRUE(warteBis([&] { return fileBytes(log) == "bereit\nfehler\n"; })) << fileBytes(log);
+    EXPECT_TRUE(WarteBis([&] { return fileBytes(log) == "bereit\nfehler\n"; })) << fileBytes(log);
     EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "still running";
     beende(pid);
     EXPECT_EQ(::kill(pid, 0), -1) << "stopped and reaped";

@@ -32,7 +32,7 @@ inline double GroessteAbweichung(const std::vector<Punkt>& zug, const ExakteKurv
         const double x1 = (zug[i + 1].x - a.ursprung.x) / a.mmJeEinheitX;
         for (int k = 0; k <= 16; ++k) {
             const double x = x0 + (x1 - x0) * k / 16;
-            const Punkt c = a.aufBlatt(x, f(x));
+            const Punkt c = a.AufBlatt(x, f(x));
             // The nearest of this segment and its neighbours.
             double abstand = AbstandZurStrecke(c, zug[i], zug[i + 1]);
             if (i > 0)

@@ -197,7 +197,7 @@ TEST(Abtastung, WildCurvesAreBandsOfBoundedWorkAndSize)
             // At most four points in each column of 0,05 mm, unless they
             // only rise or only fall: a steep stretch as high as it is.
             std::map<long long, std::vector<double>> jeSpalte;
-            const double links = fall.a.aufBlatt(fall.von, 0).x;
+            const double links = fall.a.AufBlatt(fall.von, 0).x;
             for (const Punkt& p : stueck)
                 jeSpalte[std::llround(std::floor((p.x - links) / 0.05))].push_back(p.y);
             for (const auto& [spalte, hoehen] : jeSpalte)

@@ -3,8 +3,8 @@
 // TikZ and the SVG against the exact function at true size, the TikZ file
 // compiled by pdflatex, the PNG's and the PDF's properties, and the exit
 // status of school functions and of real errors.
-#include "tests/export/RunExport.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/RunExport.h"
 #include "tests/support/TestLocales.h"
 #include "tests/worksheet/Dateiteile.h"
 #include "tests/worksheet/Kurvenpruefung.h"
@@ -57,7 +57,7 @@ protected:
     {
         Aufruf aufruf{std::move(argumente)};
         aufruf.ordner = folder.path();
-        return fuehreAus(aufruf);
+        return FuehreAus(aufruf);
     }
 };
 
@@ -86,7 +86,7 @@ TEST_F(Arbeitsblatt, TikzCurvesLieOnTheExactCurveAtTrueSize)
             SCOPED_TRACE(erwartet[i]->term);
             std::vector<Punkt> zug;
             for (const Punkt& p : kurven[i])
-                zug.push_back(mm.aufBlatt(p.x, p.y));
+                zug.push_back(mm.AufBlatt(p.x, p.y));
             EXPECT_GT(zug.size(), 20u);
             EXPECT_LE(GroessteAbweichung(zug, erwartet[i]->f, mm), erlaubtMm);
         }

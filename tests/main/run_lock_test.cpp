@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main/LaufSperre.h"
+#include "main/RunLock.h"
 #include "platform/LocalSockets.h"
 #include "tests/support/WarteBis.h"
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Start = LaufSperre::Start;
+using Start = RunLock::Start;
 
 class Sperren : public testing::Test {
 protected:
@@ -42,10 +42,10 @@ protected:
     fs::path wurzel;
 };
 
-bool angeklopft(const LaufSperre& sperre)
+bool angeklopft(const RunLock& sperre)
 {
     bool ja = false;
-    for (const int tuer : sperre.Tueren())
+    for (const int tuer : sperre.listeningSockets())
         ja = answerKnocks(tuer) || ja;
     return ja;
 }
@@ -54,8 +54,8 @@ bool angeklopft(const LaufSperre& sperre)
 // event loop does, and counts them.
 class Pfoertner {
 public:
-    explicit Pfoertner(const LaufSperre& Sperre) :
-        thread_([this, tueren = Sperre.Tueren()] {
+    explicit Pfoertner(const RunLock& Sperre) :
+        thread_([this, tueren = Sperre.listeningSockets()] {
             while (!ende_) {
                 std::vector<pollfd> fds;
                 for (const int tuer : tueren)
@@ -76,7 +76,7 @@ public:
     // The knocker has its answer a moment before the count goes up.
     bool WarteAuf(int Klopfer) const
     {
-        return warteBis([&] { return klopfer_ >= Klopfer; }, std::chrono::seconds(60),
+        return WarteBis([&] { return klopfer_ >= Klopfer; }, std::chrono::seconds(60),
                         std::chrono::milliseconds(5)) &&
             klopfer_ == Klopfer;
     }
@@ -94,25 +94,26 @@ double sekundenSeit(std::chrono::steady_clock::time_point Anfang)
 
 } // namespace
 
-TEST(SperrName, FollowsTheFileNotTheWayToIt)
+TEST(runLockName, FollowsTheFileNotTheWayToIt)
 {
     const fs::path ordner = fs::temp_directory_path() / ("sperrname-" + std::to_string(::getpid()));
     fs::create_directories(ordner / "echt");
     fs::create_directory_symlink(ordner / "echt", ordner / "verweis");
-    EXPECT_EQ(SperrName("/run/user/1", (ordner / "echt" / "schaubild.ini").string()),
-              SperrName("/run/user/1", (ordner / "verweis" / "schaubild.ini").string()));
-    EXPECT_NE(SperrName("/run/user/1", (ordner / "echt" / "a.ini").string()),
-              SperrName("/run/user/1", (ordner / "echt" / "b.ini").string()));
-    EXPECT_TRUE(SperrName("/run/user/1", "/x/schaubild.ini").starts_with("/run/user/1/schaubild-"));
+    EXPECT_EQ(runLockName("/run/user/1", (ordner / "echt" / "schaubild.ini").string()),
+              runLockName("/run/user/1", (ordner / "verweis" / "schaubild.ini").string()));
+    EXPECT_NE(runLockName("/run/user/1", (ordner / "echt" / "a.ini").string()),
+              runLockName("/run/user/1", (ordner / "echt" / "b.ini").string()));
+    EXPECT_TRUE(
+        runLockName("/run/user/1", "/x/schaubild.ini").starts_with("/run/user/1/schaubild-"));
     fs::remove_all(ordner);
 }
 
 TEST_F(Sperren, ALaterStartSharingEitherListFileKnocksAtTheFirst)
 {
-    auto erster = std::make_unique<LaufSperre>(laufzeit(),
-                                               std::vector{datei("a.ini"), datei("benutzer.ini")});
-    ASSERT_EQ(erster->Ergebnis(), Start::Erster);
-    EXPECT_EQ(erster->Tueren().size(), 2u);
+    auto erster =
+        std::make_unique<RunLock>(laufzeit(), std::vector{datei("a.ini"), datei("benutzer.ini")});
+    ASSERT_EQ(erster->result(), Start::First);
+    EXPECT_EQ(erster->listeningSockets().size(), 2u);
     EXPECT_FALSE(angeklopft(*erster));
 
     const std::pair<const char*, std::vector<std::string>> spaetere[] = {
@@ -124,42 +125,42 @@ TEST_F(Sperren, ALaterStartSharingEitherListFileKnocksAtTheFirst)
         const Pfoertner pfoertner(*erster);
         int klopfer = 0;
         for (const auto& [was, dateien] : spaetere) {
-            const LaufSperre spaeter(laufzeit(), dateien);
-            EXPECT_EQ(spaeter.Ergebnis(), Start::Angeklopft) << was;
-            EXPECT_TRUE(spaeter.Tueren().empty()) << was;
+            const RunLock spaeter(laufzeit(), dateien);
+            EXPECT_EQ(spaeter.result(), Start::Knocked) << was;
+            EXPECT_TRUE(spaeter.listeningSockets().empty()) << was;
             EXPECT_TRUE(pfoertner.WarteAuf(++klopfer)) << was;
         }
     }
-    const LaufSperre fremd(laufzeit(), {datei("c.ini"), datei("anderer-benutzer.ini")});
-    EXPECT_EQ(fremd.Ergebnis(), Start::Erster) << "no file shared";
+    const RunLock fremd(laufzeit(), {datei("c.ini"), datei("anderer-benutzer.ini")});
+    EXPECT_EQ(fremd.result(), Start::First) << "no file shared";
 
     erster.reset();
-    const LaufSperre danach(laufzeit(), {datei("a.ini"), datei("benutzer.ini")});
-    EXPECT_EQ(danach.Ergebnis(), Start::Erster);
+    const RunLock danach(laufzeit(), {datei("a.ini"), datei("benutzer.ini")});
+    EXPECT_EQ(danach.result(), Start::First);
 }
 
 // A crashed run leaves its lock file and socket file; the kernel has
 // released the lock, so the next start is the first.
 TEST_F(Sperren, WhatACrashedRunLeftDoesNotBlock)
 {
-    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    const std::string name = runLockName(laufzeit(), datei("a.ini"));
     std::ofstream(name + ".lock") << "";
     const int alt = listenAt(name + ".sock");
     ASSERT_GE(alt, 0);
     ::close(alt);
     ASSERT_TRUE(fs::exists(name + ".sock"));
-    const LaufSperre sperre(laufzeit(), {datei("a.ini")});
-    EXPECT_EQ(sperre.Ergebnis(), Start::Erster);
-    EXPECT_EQ(sperre.Tueren().size(), 1u);
+    const RunLock sperre(laufzeit(), {datei("a.ini")});
+    EXPECT_EQ(sperre.result(), Start::First);
+    EXPECT_EQ(sperre.listeningSockets().size(), 1u);
 }
 
 TEST_F(Sperren, WithoutARuntimeFolderTheRunGoesOnUnguarded)
 {
     for (const std::string& ordner : {datei("fehlt"), std::string()}) {
-        const LaufSperre sperre(ordner, {datei("a.ini")});
-        EXPECT_EQ(sperre.Ergebnis(), Start::Erster) << ordner;
-        EXPECT_TRUE(sperre.Tueren().empty()) << ordner;
-        EXPECT_FALSE(fs::exists(SperrName("", datei("a.ini")) + ".lock")) << "at the root";
+        const RunLock sperre(ordner, {datei("a.ini")});
+        EXPECT_EQ(sperre.result(), Start::First) << ordner;
+        EXPECT_TRUE(sperre.listeningSockets().empty()) << ordner;
+        EXPECT_FALSE(fs::exists(runLockName("", datei("a.ini")) + ".lock")) << "at the root";
     }
 }
 
@@ -167,20 +168,19 @@ TEST_F(Sperren, WithoutARuntimeFolderTheRunGoesOnUnguarded)
 // and never answers, or it could not listen at all.
 TEST_F(Sperren, ALaterStartEndsWithinSecondsWhenTheFirstDoesNotAnswer)
 {
-    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    const std::string name = runLockName(laufzeit(), datei("a.ini"));
     bool besetzt = false;
     const int sperre = tryLockFile(name + ".lock", besetzt);
     ASSERT_GE(sperre, 0);
 
     auto anfang = std::chrono::steady_clock::now();
-    EXPECT_EQ(LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis(), Start::Unerreichbar)
-        << "no socket";
+    EXPECT_EQ(RunLock(laufzeit(), {datei("a.ini")}).result(), Start::Unreachable) << "no socket";
     EXPECT_LT(sekundenSeit(anfang), 5);
 
     const int stumm = listenAt(name + ".sock");
     ASSERT_GE(stumm, 0);
     anfang = std::chrono::steady_clock::now();
-    EXPECT_EQ(LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis(), Start::Unerreichbar)
+    EXPECT_EQ(RunLock(laufzeit(), {datei("a.ini")}).result(), Start::Unreachable)
         << "a socket nobody answers";
     EXPECT_LT(sekundenSeit(anfang), 5);
 
@@ -195,8 +195,7 @@ TEST_F(Sperren, ALaterStartEndsWithinSecondsWhenTheFirstDoesNotAnswer)
         wartende.push_back(fd);
     }
     anfang = std::chrono::steady_clock::now();
-    EXPECT_EQ(LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis(), Start::Unerreichbar)
-        << "a full queue";
+    EXPECT_EQ(RunLock(laufzeit(), {datei("a.ini")}).result(), Start::Unreachable) << "a full queue";
     EXPECT_LT(sekundenSeit(anfang), 5);
     for (const int fd : wartende)
         ::close(fd);
@@ -206,7 +205,7 @@ TEST_F(Sperren, ALaterStartEndsWithinSecondsWhenTheFirstDoesNotAnswer)
 
 TEST_F(Sperren, TheLockFileIsNotOpenedThroughASymlink)
 {
-    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    const std::string name = runLockName(laufzeit(), datei("a.ini"));
     const fs::path ziel = wurzel / "fremde-datei";
     fs::create_symlink(ziel, name + ".lock");
     bool besetzt = true;
@@ -221,9 +220,9 @@ TEST_F(Sperren, TheLockFileIsNotOpenedThroughASymlink)
     EXPECT_EQ(inhalt, "thesis");
 
     // Never a run without a lock: the link counts as another run's lock.
-    const LaufSperre sperre(laufzeit(), {datei("a.ini")});
-    EXPECT_EQ(sperre.Ergebnis(), Start::Unerreichbar);
-    EXPECT_TRUE(sperre.Tueren().empty());
+    const RunLock sperre(laufzeit(), {datei("a.ini")});
+    EXPECT_EQ(sperre.result(), Start::Unreachable);
+    EXPECT_TRUE(sperre.listeningSockets().empty());
     EXPECT_EQ(fs::read_symlink(name + ".lock"), ziel);
 }
 
@@ -231,7 +230,7 @@ TEST_F(Sperren, TheLockFileIsNotOpenedThroughASymlink)
 // is tried again until the first answers, within the patience.
 TEST_F(Sperren, ALaterStartWaitsForAFirstThatListensOnlyLater)
 {
-    const std::string name = SperrName(laufzeit(), datei("a.ini"));
+    const std::string name = runLockName(laufzeit(), datei("a.ini"));
     bool besetzt = false;
     const int sperre = tryLockFile(name + ".lock", besetzt);
     ASSERT_GE(sperre, 0);
@@ -240,14 +239,14 @@ TEST_F(Sperren, ALaterStartWaitsForAFirstThatListensOnlyLater)
     ASSERT_GE(::inotify_add_watch(beobachter, (name + ".lock").c_str(), IN_CLOSE_WRITE), 0);
 
     std::atomic<bool> fertig{false};
-    Start ergebnis = Start::Erster;
+    Start ergebnis = Start::First;
     std::thread spaeter([&] {
-        ergebnis = LaufSperre(laufzeit(), {datei("a.ini")}).Ergebnis();
+        ergebnis = RunLock(laufzeit(), {datei("a.ini")}).result();
         fertig = true;
     });
     // The first listens once the later start found nobody at least once.
     int versuche = 0;
-    warteBis(
+    WarteBis(
         [&] {
             pollfd fd{beobachter, POLLIN, 0};
             if (::poll(&fd, 1, 0) > 0) {
@@ -263,7 +262,7 @@ TEST_F(Sperren, ALaterStartWaitsForAFirstThatListensOnlyLater)
         std::chrono::seconds(10), std::chrono::milliseconds(1));
     const int tuer = listenAt(name + ".sock");
     ASSERT_GE(tuer, 0);
-    warteBis(
+    WarteBis(
         [&] {
             answerKnocks(tuer);
             return fertig.load();
@@ -271,7 +270,7 @@ TEST_F(Sperren, ALaterStartWaitsForAFirstThatListensOnlyLater)
         std::chrono::seconds(10), std::chrono::milliseconds(5));
     spaeter.join();
     EXPECT_GE(versuche, 2) << "gave up after the first try";
-    EXPECT_EQ(ergebnis, Start::Angeklopft);
+    EXPECT_EQ(ergebnis, Start::Knocked);
     ::close(tuer);
     ::close(beobachter);
     ::close(sperre);
@@ -298,7 +297,7 @@ TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
         ordnerMit("gruppe-alles", fs::perms::owner_all | fs::perms::group_all);
     // A link in place of a list file's lock, as a program of the user's may leave.
     const std::string verknuepft = ordnerMit("verknuepft", fs::perms::owner_all);
-    fs::create_symlink(wurzel / "ziel", SperrName(verknuepft, datei("b.ini")) + ".lock");
+    fs::create_symlink(wurzel / "ziel", runLockName(verknuepft, datei("b.ini")) + ".lock");
     const fs::path fremd = wurzel / "fremd";
     fs::create_directories(fremd);
     fs::permissions(fremd, fs::perms::owner_all);
@@ -316,9 +315,10 @@ TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
         {verknuepft, ersatz},
     };
     for (const auto& [laufzeitordner, erwartet] : faelle) {
-        EXPECT_EQ(SperrOrdner(laufzeitordner, cache.string(), dateien), erwartet) << laufzeitordner;
+        EXPECT_EQ(runLockFolder(laufzeitordner, cache.string(), dateien), erwartet)
+            << laufzeitordner;
     }
-    EXPECT_EQ(SperrOrdner(verknuepft, cache.string(), {datei("a.ini")}), verknuepft)
+    EXPECT_EQ(runLockFolder(verknuepft, cache.string(), {datei("a.ini")}), verknuepft)
         << "a link of another list file's lock";
     struct stat info { };
     ASSERT_EQ(::lstat(ersatz.c_str(), &info), 0);
@@ -326,19 +326,19 @@ TEST_F(Sperren, SperrOrdnerFallsBackToTheCacheWhenTheRuntimeFolderCannotServe)
 
     // An older fallback folder left open is closed; one of another user's is not taken.
     fs::permissions(ersatz, fs::perms::owner_all | fs::perms::others_all);
-    EXPECT_EQ(SperrOrdner("", cache.string(), dateien), ersatz);
+    EXPECT_EQ(runLockFolder("", cache.string(), dateien), ersatz);
     ASSERT_EQ(::lstat(ersatz.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::chown(ersatz.c_str(), 65534, 65534), 0);
-    EXPECT_EQ(SperrOrdner("", cache.string(), dateien), "");
-    EXPECT_EQ(SperrOrdner("", "", dateien), "");
+    EXPECT_EQ(runLockFolder("", cache.string(), dateien), "");
+    EXPECT_EQ(runLockFolder("", "", dateien), "");
 
     // The fallback serves: a later start knocks at the first there.
     ASSERT_EQ(::chown(ersatz.c_str(), ::geteuid(), ::getegid()), 0);
-    const LaufSperre erster(SperrOrdner(lang.string(), cache.string(), dateien), {datei("a.ini")});
-    ASSERT_EQ(erster.Ergebnis(), Start::Erster);
-    EXPECT_EQ(erster.Tueren().size(), 1u);
+    const RunLock erster(runLockFolder(lang.string(), cache.string(), dateien), {datei("a.ini")});
+    ASSERT_EQ(erster.result(), Start::First);
+    EXPECT_EQ(erster.listeningSockets().size(), 1u);
     const Pfoertner pfoertner(erster);
-    EXPECT_EQ(LaufSperre(SperrOrdner("", cache.string(), dateien), {datei("a.ini")}).Ergebnis(),
-              Start::Angeklopft);
+    EXPECT_EQ(RunLock(runLockFolder("", cache.string(), dateien), {datei("a.ini")}).result(),
+              Start::Knocked);
 }

@@ -8,6 +8,6 @@
 class QComboBox;
 class QPlainTextEdit;
 
-void NurCp1252(QPlainTextEdit* Memo);
+void acceptCp1252Only(QPlainTextEdit* Memo);
 // The combo box must be editable.
-void NurCp1252(QComboBox* Box);
+void acceptCp1252Only(QComboBox* Box);

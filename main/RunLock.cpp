@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main/LaufSperre.h"
+#include "main/RunLock.h"
 
 #include "platform/LocalSockets.h"
 
@@ -35,44 +35,43 @@ std::uint64_t fnv1a(const std::string& Text)
 
 } // namespace
 
-std::string SperrName(const std::string& Laufzeitordner, const std::string& Listendatei)
+std::string runLockName(const std::string& runtimeFolder, const std::string& listFile)
 {
     std::error_code fehler;
-    std::string pfad = std::filesystem::weakly_canonical(Listendatei, fehler).string();
+    std::string pfad = std::filesystem::weakly_canonical(listFile, fehler).string();
     if (fehler)
-        pfad = Listendatei;
+        pfad = listFile;
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(fnv1a(pfad)));
-    return Laufzeitordner + "/schaubild-" + hash;
+    return runtimeFolder + "/schaubild-" + hash;
 }
 
-LaufSperre::LaufSperre(const std::string& Laufzeitordner,
-                       const std::vector<std::string>& Listendateien)
+RunLock::RunLock(const std::string& runtimeFolder, const std::vector<std::string>& listFiles)
 {
     // Not at the root of the file system, where "" would put them.
-    if (Laufzeitordner.empty()) {
-        ergebnis_ = Start::Erster;
+    if (runtimeFolder.empty()) {
+        result_ = Start::First;
         return;
     }
     std::vector<std::string> namen;
-    for (const std::string& datei : Listendateien)
-        namen.push_back(SperrName(Laufzeitordner, datei));
+    for (const std::string& datei : listFiles)
+        namen.push_back(runLockName(runtimeFolder, datei));
     const auto ende = std::chrono::steady_clock::now() + Geduld;
-    while (!Versuchen(namen, ende) && std::chrono::steady_clock::now() < ende)
+    while (!tryOnce(namen, ende) && std::chrono::steady_clock::now() < ende)
         std::this_thread::sleep_for(Pause);
 }
 
-LaufSperre::~LaufSperre() { Freigeben(); }
+RunLock::~RunLock() { release(); }
 
-bool LaufSperre::Versuchen(const std::vector<std::string>& Namen,
-                           std::chrono::steady_clock::time_point Ende)
+bool RunLock::tryOnce(const std::vector<std::string>& names,
+                      std::chrono::steady_clock::time_point deadline)
 {
-    for (const std::string& name : Namen) {
+    for (const std::string& name : names) {
         bool besetzt = false;
         const int sperre = tryLockFile(name + ".lock", besetzt);
         const int warum = errno;
         if (sperre >= 0) {
-            sperren_.push_back(sperre);
+            locks_.push_back(sperre);
             continue;
         }
         // Without a folder to lock in, the run goes on unguarded; a lock file
@@ -80,40 +79,40 @@ bool LaufSperre::Versuchen(const std::vector<std::string>& Namen,
         // never lets a run go on unguarded.
         if (!besetzt && warum == ENOENT)
             continue;
-        Freigeben();
+        release();
         const auto bleibt = std::chrono::duration_cast<std::chrono::milliseconds>(
-            Ende - std::chrono::steady_clock::now());
+            deadline - std::chrono::steady_clock::now());
         switch (knockAt(name + ".sock", std::max(bleibt, std::chrono::milliseconds(0)))) {
-        case Knock::Answered: ergebnis_ = Start::Angeklopft; return true;
+        case Knock::Answered: result_ = Start::Knocked; return true;
         // Its whole time spent waiting for the answer.
         case Knock::Silent: return true;
         case Knock::NoOne: return false;
         }
     }
-    for (const std::string& name : Namen) {
+    for (const std::string& name : names) {
         const int tuer = listenAt(name + ".sock");
         if (tuer >= 0) {
-            tueren_.push_back(tuer);
+            listening_.push_back(tuer);
             sockets_.push_back(name + ".sock");
         }
     }
-    ergebnis_ = Start::Erster;
+    result_ = Start::First;
     return true;
 }
 
 // The sockets go before the locks: a start that gets a lock finds no socket
 // of the run before it.
-void LaufSperre::Freigeben()
+void RunLock::release()
 {
-    for (const int tuer : tueren_)
+    for (const int tuer : listening_)
         ::close(tuer);
     for (const std::string& socket : sockets_)
         ::unlink(socket.c_str());
-    for (const int sperre : sperren_)
+    for (const int sperre : locks_)
         ::close(sperre);
-    tueren_.clear();
+    listening_.clear();
     sockets_.clear();
-    sperren_.clear();
+    locks_.clear();
 }
 
 namespace {
@@ -125,32 +124,32 @@ bool eigenerOrdner(const std::string& Ordner)
     struct stat info { };
     return !Ordner.empty() && ::lstat(Ordner.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
         info.st_uid == ::geteuid() && (info.st_mode & 077) == 0 &&
-        SperrName(Ordner, "").size() + std::strlen(".sock") < sizeof(sockaddr_un::sun_path);
+        runLockName(Ordner, "").size() + std::strlen(".sock") < sizeof(sockaddr_un::sun_path);
 }
 
 // No lock of the list files is a symbolic link in the folder: one that a
 // program of the user's put there would keep every run from the lock.
-bool ohneVerknuepfung(const std::string& Ordner, const std::vector<std::string>& Listendateien)
+bool ohneVerknuepfung(const std::string& Ordner, const std::vector<std::string>& listFiles)
 {
-    return std::none_of(Listendateien.begin(), Listendateien.end(), [&](const std::string& Datei) {
+    return std::none_of(listFiles.begin(), listFiles.end(), [&](const std::string& Datei) {
         struct stat info { };
-        return ::lstat((SperrName(Ordner, Datei) + ".lock").c_str(), &info) == 0 &&
+        return ::lstat((runLockName(Ordner, Datei) + ".lock").c_str(), &info) == 0 &&
             S_ISLNK(info.st_mode);
     });
 }
 
 } // namespace
 
-std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner,
-                        const std::vector<std::string>& Listendateien)
+std::string runLockFolder(const std::string& runtimeFolder, const std::string& cacheFolder,
+                          const std::vector<std::string>& listFiles)
 {
-    if (eigenerOrdner(Laufzeitordner) && ohneVerknuepfung(Laufzeitordner, Listendateien))
-        return Laufzeitordner;
-    if (Cacheordner.empty())
+    if (eigenerOrdner(runtimeFolder) && ohneVerknuepfung(runtimeFolder, listFiles))
+        return runtimeFolder;
+    if (cacheFolder.empty())
         return {};
-    const std::string ordner = Cacheordner + "/schaubild";
+    const std::string ordner = cacheFolder + "/schaubild";
     std::error_code fehler;
-    std::filesystem::create_directories(Cacheordner, fehler);
+    std::filesystem::create_directories(cacheFolder, fehler);
     if (::mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     struct stat info { };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/export/RunExport.h"
+#include "tests/support/RunExport.h"
 
 #include "tests/support/Prozesse.h"
 
@@ -36,7 +36,7 @@ RunOutcome runExport(const std::vector<std::string>& arguments, const RunSetting
         ? Aufruf::Ausgabe::VollePlatte
         : settings.standardOutput == StandardOutput::ReaderGone ? Aufruf::Ausgabe::LeserWeg
                                                                 : Aufruf::Ausgabe::Behalten;
-    const Ergebnis ergebnis = fuehreAus(aufruf);
+    const Ergebnis ergebnis = FuehreAus(aufruf);
     if (ergebnis.fristUeberschritten)
         throw std::runtime_error(SCHAUBILD_EXPORT " did not end within a minute");
     return {ergebnis.status, ergebnis.ausgabe, ergebnis.fehlerausgabe};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Cp1252Eingabe.h"
+#include "platform/Cp1252Fields.h"
 
 #include "platform/Cp1252.h"
 
@@ -18,8 +18,8 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        const QString davor = Cp1252Darstellung(input.left(pos));
-        input = davor + Cp1252Darstellung(input.mid(pos));
+        const QString davor = asStoredInCp1252(input.left(pos));
+        input = davor + asStoredInCp1252(input.mid(pos));
         pos = int(davor.size());
         return Acceptable;
     }
@@ -27,7 +27,7 @@ public:
 
 bool Darstellbar(const QString& zeichen)
 {
-    return zeichen == QChar(QChar::ParagraphSeparator) || Cp1252Darstellung(zeichen) == zeichen;
+    return zeichen == QChar(QChar::ParagraphSeparator) || asStoredInCp1252(zeichen) == zeichen;
 }
 
 // Replaces the characters of [Anfang, Anfang + Anzahl) that the code page lacks.
@@ -49,7 +49,7 @@ void Ersetzen(QTextDocument* Dokument, int Anfang, int Anzahl)
 
 } // namespace
 
-void NurCp1252(QPlainTextEdit* Memo)
+void acceptCp1252Only(QPlainTextEdit* Memo)
 {
     QObject::connect(Memo->document(), &QTextDocument::contentsChange, Memo,
                      [Memo](int Anfang, int, int Hinzu) {
@@ -58,4 +58,4 @@ void NurCp1252(QPlainTextEdit* Memo)
                      });
 }
 
-void NurCp1252(QComboBox* Box) { Box->setValidator(new Cp1252Pruefer(Box)); }
+void acceptCp1252Only(QComboBox* Box) { Box->setValidator(new Cp1252Pruefer(Box)); }

@@ -8,17 +8,17 @@
 #include <chrono>
 #include <string>
 
-enum class Suchausgang {
-    Gefunden,
-    Keiner,      // the scheduler knows no default printer, or there is no scheduler
-    Stumm,       // no answer within the time allowed
-    Abgebrochen, // the user stopped the wait
+enum class SearchOutcome {
+    Found,
+    NoPrinter, // the scheduler knows no default printer, or there is no scheduler
+    Silent,    // no answer within the time allowed
+    Cancelled, // the user stopped the wait
 };
 
-struct Druckersuche {
-    Suchausgang Ausgang;
-    std::string Name; // when found
+struct PrinterSearchResult {
+    SearchOutcome outcome;
+    std::string name; // when found
 };
 
 // A search given up on is left to end by itself.
-Druckersuche StandardDruckerSuchen(std::chrono::milliseconds Frist);
+PrinterSearchResult searchDefaultPrinter(std::chrono::milliseconds limit);

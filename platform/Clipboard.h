@@ -7,8 +7,8 @@
 
 class QImage;
 
-void BildInZwischenablage(const QImage& Bild);
+void copyToClipboard(const QImage& image);
 
 // Replaces the clipboard (tests); returns the way used until now.
-using BildAblage = std::function<void(const QImage& Bild)>;
-BildAblage replaceClipboard(BildAblage Ablage);
+using ClipboardCopier = std::function<void(const QImage& image)>;
+ClipboardCopier replaceClipboard(ClipboardCopier copier);

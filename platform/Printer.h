@@ -11,24 +11,24 @@
 class QPrinter;
 
 // Draws the page on its canvas; the size is the printable area in device pixels.
-using SeitenZeichnung = std::function<void(TCanvas& Canvas, int Seitenbreite, int Seitenhoehe)>;
+using PageDrawing = std::function<void(TCanvas& Canvas, int pageWidth, int pageHeight)>;
 
 // What the error box says when no job can begin (Windows-1252).
-extern const std::string KeinDruckerText;
+extern const std::string noPrinterText;
 // And when the print scheduler does not answer at all.
-extern const std::string DrucksystemStummText;
+extern const std::string silentSchedulerText;
 
 // Begins a job, draws its one page and ends the job. A job that cannot begin
-// raises PlatformError(KeinDruckerText) before anything is drawn; an error
+// raises PlatformError(noPrinterText) before anything is drawn; an error
 // while drawing still ends the job and then goes on to the caller. The
 // scheduler is asked on a thread of its own; one that stays silent raises
-// PlatformError(DrucksystemStummText), and a search the user stops prints
+// PlatformError(silentSchedulerText), and a search the user stops prints
 // nothing and says nothing.
-void SeiteDrucken(const SeitenZeichnung& Zeichnen);
+void printPage(const PageDrawing& draw);
 
 // The same on a given printer.
-void SeiteDrucken(QPrinter& Drucker, const SeitenZeichnung& Zeichnen);
+void printPage(QPrinter& printer, const PageDrawing& draw);
 
 // Replaces the default printer (tests); returns the way used until now.
-using SeitenDrucker = std::function<void(const SeitenZeichnung&)>;
-SeitenDrucker replacePrinter(SeitenDrucker Drucker);
+using PagePrinter = std::function<void(const PageDrawing&)>;
+PagePrinter replacePrinter(PagePrinter printer);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/DruckerSuche.h"
+#include "platform/PrinterSearch.h"
 
-#include "platform/RohDrucken.h"
+#include "platform/RawPrint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,19 +22,19 @@ constexpr qint64 Augenblick = 500;
 // Outlives a wait that gave up: the thread still writes into it.
 struct Antwort {
     std::mutex Sperre;
-    std::string Name;
+    std::string name;
     std::atomic<bool> Fertig{false};
 };
 
 } // namespace
 
-Druckersuche StandardDruckerSuchen(std::chrono::milliseconds Frist)
+PrinterSearchResult searchDefaultPrinter(std::chrono::milliseconds limit)
 {
     const auto antwort = std::make_shared<Antwort>();
     std::thread([antwort] {
-        std::string name = StandardDrucker();
+        std::string name = defaultPrinter();
         std::lock_guard sperre(antwort->Sperre);
-        antwort->Name = std::move(name);
+        antwort->name = std::move(name);
         antwort->Fertig = true;
     }).detach();
 
@@ -45,7 +45,7 @@ Druckersuche StandardDruckerSuchen(std::chrono::milliseconds Frist)
     bool abgebrochen = false;
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, [&] {
-        if (antwort->Fertig || uhr.elapsed() >= Frist.count())
+        if (antwort->Fertig || uhr.elapsed() >= limit.count())
             schleife.quit();
         else if (!hinweis && uhr.elapsed() >= Augenblick)
             schleife.quit();
@@ -53,10 +53,10 @@ Druckersuche StandardDruckerSuchen(std::chrono::milliseconds Frist)
     takt.start(20);
     // A moment without the user's input, as if the command ran to its end at once.
     schleife.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!antwort->Fertig && uhr.elapsed() < Frist.count()) {
-        hinweis = std::make_unique<QProgressDialog>(
-            QStringLiteral("Der Drucker wird gesucht \u2026"), QStringLiteral("Abbrechen"), 0, 0,
-            QApplication::activeWindow());
+    if (!antwort->Fertig && uhr.elapsed() < limit.count()) {
+        hinweis = std::make_unique<QProgressDialog>(QStringLiteral("Der Drucker wird gesucht …"),
+                                                    QStringLiteral("Abbrechen"), 0, 0,
+                                                    QApplication::activeWindow());
         hinweis->setWindowTitle(QStringLiteral("Drucken"));
         hinweis->setWindowModality(Qt::ApplicationModal);
         hinweis->setMinimumDuration(0);
@@ -68,11 +68,11 @@ Druckersuche StandardDruckerSuchen(std::chrono::milliseconds Frist)
         schleife.exec();
     }
     if (abgebrochen)
-        return {Suchausgang::Abgebrochen, {}};
+        return {SearchOutcome::Cancelled, {}};
     if (!antwort->Fertig)
-        return {Suchausgang::Stumm, {}};
+        return {SearchOutcome::Silent, {}};
     std::lock_guard sperre(antwort->Sperre);
-    if (antwort->Name.empty())
-        return {Suchausgang::Keiner, {}};
-    return {Suchausgang::Gefunden, antwort->Name};
+    if (antwort->name.empty())
+        return {SearchOutcome::NoPrinter, {}};
+    return {SearchOutcome::Found, antwort->name};
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct Felder : PlotInputs {
+struct MitgeleseneFeldtexte : PlotInputs {
     std::string ELEx = "1";
     std::string ELEy = "1";
     std::string Ex0 = "0";

@@ -15,7 +15,7 @@
 #include <vector>
 
 // "schaubild-<hash>", the lock being that name + ".lock", the socket + ".sock".
-std::string SperrName(const std::string& Laufzeitordner, const std::string& Listendatei);
+std::string runLockName(const std::string& runtimeFolder, const std::string& listFile);
 
 // The folder for the locks and sockets: the runtime folder where it is the
 // user's own, closed to others, short enough for a socket's path and holds
@@ -23,34 +23,34 @@ std::string SperrName(const std::string& Laufzeitordner, const std::string& List
 // the cache folder, made the user's own and closed. Every start of the same
 // list files chooses alike, so a later one finds the first. "" when neither
 // will do.
-std::string SperrOrdner(const std::string& Laufzeitordner, const std::string& Cacheordner,
-                        const std::vector<std::string>& Listendateien);
+std::string runLockFolder(const std::string& runtimeFolder, const std::string& cacheFolder,
+                          const std::vector<std::string>& listFiles);
 
-class LaufSperre {
+class RunLock {
 public:
     enum class Start {
-        Erster,       // holds every lock: this run goes on
-        Angeklopft,   // another run has been asked to show itself
-        Unerreichbar, // another run holds a lock but does not answer within seconds
+        First,       // holds every lock: this run goes on
+        Knocked,     // another run has been asked to show itself
+        Unreachable, // another run holds a lock but does not answer within seconds
     };
 
-    LaufSperre(const std::string& Laufzeitordner, const std::vector<std::string>& Listendateien);
-    ~LaufSperre();
-    LaufSperre(const LaufSperre&) = delete;
-    LaufSperre& operator=(const LaufSperre&) = delete;
+    RunLock(const std::string& runtimeFolder, const std::vector<std::string>& listFiles);
+    ~RunLock();
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
 
-    Start Ergebnis() const { return ergebnis_; }
+    Start result() const { return result_; }
     // The listening sockets of the first run; a knock is a wish to be shown.
-    const std::vector<int>& Tueren() const { return tueren_; }
+    const std::vector<int>& listeningSockets() const { return listening_; }
 
 private:
-    // True when done: first, or knocked, or waited for an answer until Ende.
-    bool Versuchen(const std::vector<std::string>& Namen,
-                   std::chrono::steady_clock::time_point Ende);
-    void Freigeben();
+    // True when done: first, or knocked, or waited for an answer until deadline.
+    bool tryOnce(const std::vector<std::string>& names,
+                 std::chrono::steady_clock::time_point deadline);
+    void release();
 
-    Start ergebnis_ = Start::Unerreichbar;
-    std::vector<int> sperren_;
-    std::vector<int> tueren_;
+    Start result_ = Start::Unreachable;
+    std::vector<int> locks_;
+    std::vector<int> listening_;
     std::vector<std::string> sockets_;
 };
