@@ -4,6 +4,7 @@
 // order, with the colours, pens and sampling of the graph window or of the
 // printed page. Texts are Windows-1252 bytes.
 
+#include "contracts/Feldtexte.h"
 #include "contracts/Liste.h"
 #include "contracts/PlotInputs.h"
 #include "export/CommandLine.h"
@@ -14,22 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// The main window's fields as the command line gives them.
-struct Feldtexte : PlotInputs {
-    std::string lex = "1";
-    std::string ley = "1";
-    std::string mx = "0";
-    std::string my = "0";
-    // The term field: the text of the caption.
-    std::string term;
-
-    std::string ELExText() const override { return lex; }
-    std::string ELEyText() const override { return ley; }
-    std::string Ex0Text() const override { return mx; }
-    std::string Ey0Text() const override { return my; }
-    std::string ComboBox1Text() const override { return term; }
-};
 
 // The main window showing the given lines. One line is the term field alone,
 // drawn as typed. Several are the function list under "Alle", with the first

@@ -111,13 +111,12 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
     BlattEinstellungen settings = request.blatt;
     for (std::string& name : settings.eigeneNamen)
         name = utf8Text(name);
-    const Feldtexte texts{fields.lex, fields.ley, fields.mx, fields.my};
     // Unit lengths that are very short make sections beyond any paper, and
     // sections close to a point ones too narrow to see.
     constexpr double maxSectionCm = 500;
     constexpr double minSectionCm = 0.1;
-    const Spanne x = settings.x.value_or(XAusFeldern(texts));
-    const Spanne y = settings.y.value_or(YAusFeldern(texts));
+    const Spanne x = settings.x.value_or(XAusFeldern(fields));
+    const Spanne y = settings.y.value_or(YAusFeldern(fields));
     const double widthCm = (x.bis - x.von) * settings.einheitXcm;
     const double heightCm = (y.bis - y.von) * settings.einheitYcm;
     if (!(widthCm <= maxSectionCm && heightCm <= maxSectionCm))
@@ -145,7 +144,7 @@ Picture worksheet(const ExportRequest& request, const MainWindowLines& lines,
     const Blattformat format = worksheetFormat(request.format);
     const GebautesBlatt built =
         BlattBauen(Zeichenfolge(lines.list, lines.term, lines.alle, request.derivatives, false),
-                   texts, settings, FeinheitFuer(format));
+                   fields, settings, FeinheitFuer(format));
     BlattDatei file = BlattDateiSchreiben(built.blatt, format);
     return {std::move(file.bytes), std::move(file.error), built.fehler, built.hinweise};
 }
@@ -194,11 +193,11 @@ int main(int argc, char** argv)
         return nothingWritten;
     }
     Feldtexte fields;
-    fields.lex = termText(request.lex);
-    fields.ley = termText(request.ley);
-    fields.mx = termText(request.mx);
-    fields.my = termText(request.my);
-    fields.term = lines->term;
+    fields.ELEx = termText(request.lex);
+    fields.ELEy = termText(request.ley);
+    fields.Ex0 = termText(request.mx);
+    fields.Ey0 = termText(request.my);
+    fields.ComboBox1 = lines->term;
 
     // Fonts need an application; no display is ever asked for. The worksheet's
     // text formats need none and start quicker without.

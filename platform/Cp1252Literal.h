@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts written readably in the source and held as Windows-1252 bytes:
 // "Größe"_cp1252 is the array of bytes "Gr\xF6\xDF" "e", made while
@@ -7,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace cp1252 {
+namespace windows1252 {
 
 // Code points of the bytes 0x80 to 0x9F; the five unassigned bytes keep their
 // own value, as Windows maps them.
@@ -104,21 +105,21 @@ inline constexpr Bytes<length<text>() + 1> converted = [] {
     return out;
 }();
 
-} // namespace cp1252
+} // namespace windows1252
 
 // A reference to a static array, used as a string literal is: it decays to
 // const char*, makes std::string and std::string_view, and concatenates with
 // literals before it ("a" "ß"_cp1252).
-template <cp1252::Utf8 text>
+template <windows1252::Utf8 text>
 consteval const auto& operator""_cp1252()
 {
-    return cp1252::converted<text>.data;
+    return windows1252::converted<text>.data;
 }
 
 consteval char operator""_cp1252(char32_t code)
 {
-    const int byte = cp1252::byteOf(code);
+    const int byte = windows1252::byteOf(code);
     if (byte < 0)
-        cp1252::characterMissingFromWindows1252();
+        windows1252::characterMissingFromWindows1252();
     return char(byte);
 }

@@ -46,11 +46,11 @@ std::optional<char32_t> nextUtf8(const std::string& bytes, std::size_t& i)
 
 } // namespace
 
-char32_t cp1252ToUnicode(unsigned char byte) { return cp1252::codeOf(byte); }
+char32_t cp1252ToUnicode(unsigned char byte) { return windows1252::codeOf(byte); }
 
 std::optional<char> unicodeToCp1252(char32_t code)
 {
-    const int byte = cp1252::byteOf(code);
+    const int byte = windows1252::byteOf(code);
     return byte < 0 ? std::nullopt : std::optional<char>(char(byte));
 }
 

@@ -158,46 +158,38 @@ void TForm2::AusschnittMarkieren()
     Button3->move(Button3->x(), 1);
 }
 
+void TForm2::Ziehen::Druecken(Qt::MouseButton Button, int X, int Y)
+{
+    if (Button == Qt::LeftButton) {
+        aktiv = true;
+        anfang = QPoint(X, Y);
+    }
+}
+
+void TForm2::Ziehen::Bewegen(int X, int Y) const
+{
+    if (aktiv)
+        Ecke->move(Ecke->x() + X - anfang.x(), Ecke->y() + Y - anfang.y());
+}
+
+void TForm2::Ziehen::Loslassen(Qt::MouseButton Button)
+{
+    if (Button == Qt::LeftButton)
+        aktiv = false;
+}
+
 void TForm2::Button1MouseDown(Qt::MouseButton Button, int X, int Y)
 {
-    if (Button == Qt::LeftButton) {
-        Ziehen1 = true;
-        Anfang1 = QPoint(X, Y);
-    }
+    ziehen1_.Druecken(Button, X, Y);
 }
-
-// The button follows the mouse, so the grabbed point stays under it.
-void TForm2::Button1MouseMove(int X, int Y)
-{
-    if (Ziehen1)
-        Button1->move(Button1->x() + X - Anfang1.x(), Button1->y() + Y - Anfang1.y());
-}
-
-void TForm2::Button1MouseUp(Qt::MouseButton Button)
-{
-    if (Button == Qt::LeftButton)
-        Ziehen1 = false;
-}
-
+void TForm2::Button1MouseMove(int X, int Y) { ziehen1_.Bewegen(X, Y); }
+void TForm2::Button1MouseUp(Qt::MouseButton Button) { ziehen1_.Loslassen(Button); }
 void TForm2::Button2MouseDown(Qt::MouseButton Button, int X, int Y)
 {
-    if (Button == Qt::LeftButton) {
-        Ziehen2 = true;
-        Anfang2 = QPoint(X, Y);
-    }
+    ziehen2_.Druecken(Button, X, Y);
 }
-
-void TForm2::Button2MouseMove(int X, int Y)
-{
-    if (Ziehen2)
-        Button2->move(Button2->x() + X - Anfang2.x(), Button2->y() + Y - Anfang2.y());
-}
-
-void TForm2::Button2MouseUp(Qt::MouseButton Button)
-{
-    if (Button == Qt::LeftButton)
-        Ziehen2 = false;
-}
+void TForm2::Button2MouseMove(int X, int Y) { ziehen2_.Bewegen(X, Y); }
+void TForm2::Button2MouseUp(Qt::MouseButton Button) { ziehen2_.Loslassen(Button); }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {

@@ -83,12 +83,20 @@ private:
     // The section between the corner buttons.
     Ausschnitt MarkierterAusschnitt() const;
 
+    // One corner button dragged with the left mouse button: whether it is,
+    // and where the mouse grabbed it. The button follows the mouse, so the
+    // grabbed point stays under it.
+    struct Ziehen {
+        QPushButton* Ecke;
+        bool aktiv = false;
+        QPoint anfang;
+
+        void Druecken(Qt::MouseButton Button, int X, int Y);
+        void Bewegen(int X, int Y) const;
+        void Loslassen(Qt::MouseButton Button);
+    };
+
     Hauptfenster& Form1;
-    // A corner button is being dragged; where the mouse grabbed it.
-    bool Ziehen1 = false;
-    QPoint Anfang1;
-    bool Ziehen2 = false;
-    QPoint Anfang2;
     TPen pen_;
     TBrush brush_;
     TFont font_;
@@ -97,4 +105,6 @@ private:
     // The lines on Image1 since it was last filled, for screen readers.
     std::vector<GezeichneteLinie> linien_;
     bool beschreibungFaellig_ = false;
+    Ziehen ziehen1_{Button1, false, QPoint()};
+    Ziehen ziehen2_{Button2, false, QPoint()};
 };

@@ -41,7 +41,7 @@ Spanne UmMitte(const std::string& laenge, const std::string& mitte, double halbe
 std::string Feldfehler(const Feldtexte& f)
 {
     std::string fehler;
-    for (const std::string* text : {&f.lex, &f.ley, &f.mx, &f.my}) {
+    for (const std::string* text : {&f.ELEx, &f.ELEy, &f.Ex0, &f.Ey0}) {
         FehlerText.clear();
         ZahlWert(*text);
         if (!FehlerText.empty())
@@ -84,8 +84,8 @@ void KreisSetzen(Blatt& b, const std::string& term, Spanne x, Spanne y, bool sch
 
 } // namespace
 
-Spanne XAusFeldern(const Feldtexte& f) { return UmMitte(f.lex, f.mx, 8); }
-Spanne YAusFeldern(const Feldtexte& f) { return UmMitte(f.ley, f.my, 6); }
+Spanne XAusFeldern(const Feldtexte& f) { return UmMitte(f.ELEx, f.Ex0, 8); }
+Spanne YAusFeldern(const Feldtexte& f) { return UmMitte(f.ELEy, f.Ey0, 6); }
 
 GebautesBlatt BlattBauen(const std::vector<ZeichenSchritt>& schritte, const Feldtexte& felder,
                          const BlattEinstellungen& e, Feinheit feinheit)

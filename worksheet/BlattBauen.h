@@ -3,6 +3,7 @@
 // A worksheet picture built from the lines to draw: their terms evaluated,
 // their curves sampled, with grid, axes, labels and names.
 
+#include "contracts/Feldtexte.h"
 #include "plot/Zeichenfolge.h"
 #include "worksheet/Blatt.h"
 #include "worksheet/BlattEinstellungen.h"
@@ -10,14 +11,6 @@
 
 #include <string>
 #include <vector>
-
-// The texts of the fields LEx, LEy and M(x|y), Windows-1252.
-struct Feldtexte {
-    std::string lex = "1";
-    std::string ley = "1";
-    std::string mx = "0";
-    std::string my = "0";
-};
 
 struct GebautesBlatt {
     Blatt blatt;

@@ -3,6 +3,7 @@
 #include "tests/support/FileBytes.h"
 
 #include "contracts/EinleseGrenzen.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,13 @@ std::optional<SchreibFehler> ListeSpeichern(const ListenOrte& Orte, const Liste&
 // A program folder and a configuration folder of their own per test.
 class ListenDateiOrte : public testing::Test {
 protected:
+    // Called again by tests that go through cases: each case starts afresh.
     void SetUp() override
     {
-        wurzel = fs::temp_directory_path() /
-            ("listen-datei-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(wurzel);
+        wurzel.empty();
         fs::create_directories(wurzel / "programm");
         orte = {(wurzel / "programm" / "schaubild").string(), (wurzel / "konfiguration").string()};
     }
-    void TearDown() override { fs::remove_all(wurzel); }
 
     fs::path neben() const { return wurzel / "programm" / "schaubild.ini"; }
     fs::path benutzer() const { return wurzel / "konfiguration" / "schaubild" / "schaubild.ini"; }
@@ -57,7 +55,7 @@ protected:
                             fs::file_time_type::clock::now() - std::chrono::seconds(Sekunden));
     }
 
-    fs::path wurzel;
+    TempFolder wurzel{"listen-datei"};
     ListenOrte orte;
 };
 

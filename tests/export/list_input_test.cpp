@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A list file named on the command line, read as the program reads its own.
 #include "export/ListInput.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@ namespace fs = std::filesystem;
 
 class ListInputTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() / ("list-input-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string file(const std::string& name, const std::string& bytes) const
     {
         const std::string path = folder / name;
@@ -31,7 +24,7 @@ protected:
         return path;
     }
 
-    fs::path folder;
+    TempFolder folder{"list-input"};
 };
 
 // Standard input replaced by a file while `read` runs.

@@ -5,7 +5,7 @@
 # The manifest (or -D) sets a list of source files per rule, relative to ROOT.
 # What the sources reach, their headers' headers included:
 #   evaluator  may include nothing of the project outside evaluator/ but the
-#              decimal separator;
+#              decimal separator and the text literals;
 #   qt_free    may include no Qt header;
 #   plot       may include nothing of main/, bisection/ or listeditor/;
 #   contracts  may include nothing of the project but contracts/, evaluator/
@@ -30,7 +30,7 @@ set(faults)
 function(breaks out rule file header quoted)
   set(bad FALSE)
   if(rule STREQUAL "evaluator")
-    if(quoted AND NOT header MATCHES "^evaluator/" AND NOT header STREQUAL "platform/DecimalSeparator.h")
+    if(quoted AND NOT header MATCHES "^evaluator/|^platform/(DecimalSeparator|Cp1252Literal)\\.h$")
       set(bad TRUE)
     endif()
   elseif(rule STREQUAL "qt_free")

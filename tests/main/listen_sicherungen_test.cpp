@@ -4,6 +4,7 @@
 #include "main/ListenSicherungen.h"
 #include "platform/Files.h"
 #include "platform/PlatformError.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,15 +49,7 @@ auto mitDateigrenze(rlim_t grenze, F f)
 
 class Sicherungen : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        wurzel = fs::temp_directory_path() /
-            ("sicherungen-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(wurzel);
-        fs::create_directories(wurzel / "programm");
-    }
-    void TearDown() override { fs::remove_all(wurzel); }
+    void SetUp() override { fs::create_directories(wurzel / "programm"); }
 
     std::string ordner() const { return (wurzel / "daten" / "schaubild").string(); }
     ListenOrte orte() const
@@ -79,7 +72,7 @@ protected:
         return readFile(ordner() + "/" + Name).bytes;
     }
 
-    fs::path wurzel;
+    TempFolder wurzel{"sicherungen"};
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/PrivateCupsd.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
@@ -39,17 +40,7 @@ std::vector<std::string> eintraege(const fs::path& ordner)
 // Waits up to 60 s (a loaded machine starts a debug build slowly).
 class Programm : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        // Short, so that the run's socket fits in the runtime folder.
-        std::string muster = (fs::temp_directory_path() / "programm-ende-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(muster.data()));
-        wurzel = muster;
-        fs::create_directories(wurzel / "programm");
-        fs::create_directories(wurzel / "laufzeit");
-        fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), programm());
-    }
+    void SetUp() override { ProgrammKopieren(wurzel); }
 
     void TearDown() override
     {
@@ -57,7 +48,6 @@ protected:
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
-        fs::remove_all(wurzel);
     }
 
     fs::path programm() const { return wurzel / "programm" / "schaubild"; }
@@ -86,7 +76,8 @@ protected:
         return status;
     }
 
-    fs::path wurzel;
+    // Short, so that the run's socket fits in the runtime folder.
+    TempFolder wurzel{"programm-ende"};
     pid_t pid = -1;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/RunLock.h"
 #include "platform/LocalSockets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +29,12 @@ using Start = RunLock::Start;
 
 class Sperren : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        wurzel = fs::temp_directory_path() / ("sperre-" + std::to_string(::getpid()));
-        fs::remove_all(wurzel);
-        fs::create_directories(wurzel / "laufzeit");
-    }
-    void TearDown() override { fs::remove_all(wurzel); }
+    void SetUp() override { fs::create_directories(wurzel / "laufzeit"); }
 
     std::string laufzeit() const { return (wurzel / "laufzeit").string(); }
     std::string datei(const char* name) const { return (wurzel / name).string(); }
 
-    fs::path wurzel;
+    TempFolder wurzel{"sperre"};
 };
 
 bool angeklopft(const RunLock& sperre)
@@ -96,7 +91,7 @@ double sekundenSeit(std::chrono::steady_clock::time_point Anfang)
 
 TEST(runLockName, FollowsTheFileNotTheWayToIt)
 {
-    const fs::path ordner = fs::temp_directory_path() / ("sperrname-" + std::to_string(::getpid()));
+    const TempFolder ordner{"sperrname"};
     fs::create_directories(ordner / "echt");
     fs::create_directory_symlink(ordner / "echt", ordner / "verweis");
     EXPECT_EQ(runLockName("/run/user/1", (ordner / "echt" / "schaubild.ini").string()),
@@ -105,7 +100,6 @@ TEST(runLockName, FollowsTheFileNotTheWayToIt)
               runLockName("/run/user/1", (ordner / "echt" / "b.ini").string()));
     EXPECT_TRUE(
         runLockName("/run/user/1", "/x/schaubild.ini").starts_with("/run/user/1/schaubild-"));
-    fs::remove_all(ordner);
 }
 
 TEST_F(Sperren, ALaterStartSharingEitherListFileKnocksAtTheFirst)

@@ -6,6 +6,7 @@
 #include "tests/support/KleinesDateisystem.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WarteBis.h"
 #include "tests/support/XServer.h"
 
@@ -58,9 +59,6 @@ class VollePlatte : public testing::Test {
 protected:
     void SetUp() override
     {
-        wurzel = fs::temp_directory_path() / ("volle-platte-" + std::to_string(::getpid()));
-        fs::remove_all(wurzel);
-        fs::create_directories(wurzel);
         // The program lives on it too, beside its list: room for it (the
         // sanitizer build's is large) and 4 MiB besides.
         const auto programmMiB = fs::file_size(ProgrammPfad("SCHAUBILD_PROGRAMM")) >> 20;
@@ -68,10 +66,7 @@ protected:
                                                       std::to_string(programmMiB + 5) + "m");
         if (!platte->gemountet())
             GTEST_SKIP() << "mounting a tmpfs needs root";
-        fs::create_directories(wurzel / "programm");
-        fs::create_directories(wurzel / "laufzeit");
-        fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
+        ProgrammKopieren(wurzel);
         ::setenv("DISPLAY", x.display().c_str(), 1);
     }
 
@@ -82,7 +77,6 @@ protected:
             ::waitpid(lauf, nullptr, 0);
         }
         platte.reset();
-        fs::remove_all(wurzel);
     }
 
     void starten()
@@ -98,7 +92,7 @@ protected:
     fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
 
     XServer x;
-    fs::path wurzel;
+    TempFolder wurzel{"volle-platte"};
     std::unique_ptr<KleinesDateisystem> platte;
     pid_t lauf = -1;
 };

@@ -6,6 +6,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Programmpfad.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WarteBis.h"
 #include "tests/support/XServer.h"
 
@@ -45,12 +46,7 @@ class ZweiLaeufe : public testing::Test {
 protected:
     void SetUp() override
     {
-        wurzel = fs::temp_directory_path() / ("zwei-laeufe-" + std::to_string(::getpid()));
-        fs::remove_all(wurzel);
-        fs::create_directories(wurzel / "programm");
-        fs::create_directories(wurzel / "laufzeit");
-        fs::permissions(wurzel / "laufzeit", fs::perms::owner_all);
-        fs::copy_file(ProgrammPfad("SCHAUBILD_PROGRAMM"), wurzel / "programm" / "schaubild");
+        ProgrammKopieren(wurzel);
         ::setenv("DISPLAY", x.display().c_str(), 1);
     }
 
@@ -62,7 +58,6 @@ protected:
                 ::waitpid(p, nullptr, 0);
             }
         }
-        fs::remove_all(wurzel);
     }
 
     // Without a runtime folder the program takes <TMPDIR>/runtime-<user>.
@@ -113,7 +108,7 @@ protected:
     fs::path liste() const { return wurzel / "programm" / "schaubild.ini"; }
 
     XServer x;
-    fs::path wurzel;
+    TempFolder wurzel{"zwei-laeufe"};
     pid_t erster = -1;
     pid_t zweiter = -1;
 };

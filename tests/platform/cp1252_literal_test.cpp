@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Cp1252Literal.h"
 #include "platform/Cp1252Text.h"
 
@@ -57,11 +58,11 @@ TEST(Cp1252Literal, AgreesWithTheRunTimeConversionForEveryByte)
 {
     for (int byte = 1; byte < 256; ++byte) {
         const char32_t code = cp1252ToUnicode(static_cast<unsigned char>(byte));
-        EXPECT_EQ(cp1252::byteOf(code), byte) << std::hex << byte;
-        EXPECT_EQ(cp1252::codeOf(static_cast<unsigned char>(byte)), code) << std::hex << byte;
+        EXPECT_EQ(windows1252::byteOf(code), byte) << std::hex << byte;
+        EXPECT_EQ(windows1252::codeOf(static_cast<unsigned char>(byte)), code) << std::hex << byte;
     }
-    EXPECT_EQ(cp1252::byteOf(U'−'), -1);
-    EXPECT_EQ(cp1252::byteOf(U'′'), -1);
+    EXPECT_EQ(windows1252::byteOf(U'−'), -1);
+    EXPECT_EQ(windows1252::byteOf(U'′'), -1);
 }
 
 TEST(Cp1252Literal, IsAnArrayWithStaticStorage)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Files.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,20 +42,6 @@ bool runningAsRoot() { return ::geteuid() == 0; }
 // A folder of its own per test.
 class Files : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-            ("files-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-
     std::vector<std::string> entries() const
     {
         std::vector<std::string> names;
@@ -64,7 +51,7 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    TempFolder folder{"files"};
 };
 
 // Runs f with writes beyond `limit` bytes failing with EFBIG instead of a

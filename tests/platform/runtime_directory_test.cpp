@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/RuntimeDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <QStandardPaths>
 #include <QString>
@@ -43,9 +44,6 @@ class RuntimeDirectory : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/runtime-dir-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        temp = pattern;
         setenv("TMPDIR", temp.c_str(), 1);
         messages.clear();
         previousHandler = qInstallMessageHandler(recordMessage);
@@ -56,12 +54,12 @@ protected:
         qInstallMessageHandler(previousHandler);
         restore("XDG_RUNTIME_DIR", savedRuntime);
         restore("TMPDIR", savedTemp);
-        std::filesystem::remove_all(temp);
     }
 
     std::string fallback() const { return temp + "/runtime-" + getpwuid(geteuid())->pw_name; }
 
-    std::string temp;
+    TempFolder folder{"runtime-dir-test"};
+    std::string temp = folder.string();
     std::optional<std::string> savedRuntime = environment("XDG_RUNTIME_DIR");
     std::optional<std::string> savedTemp = environment("TMPDIR");
     QtMessageHandler previousHandler = nullptr;

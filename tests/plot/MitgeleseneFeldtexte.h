@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's texts for a test, with the order in which they were read.
+// Field texts that note which field a drawing reads, in order.
 
-#include "contracts/PlotInputs.h"
+#include "contracts/Feldtexte.h"
 
 #include <string>
 #include <vector>
 
-struct MitgeleseneFeldtexte : PlotInputs {
-    std::string ELEx = "1";
-    std::string ELEy = "1";
-    std::string Ex0 = "0";
-    std::string Ey0 = "0";
-    std::string ComboBox1;
+struct MitgeleseneFeldtexte : Feldtexte {
     mutable std::vector<std::string> gelesen;
 
     std::string ELExText() const override { return lies("ELEx", ELEx); }

@@ -2,6 +2,7 @@
 #include "tests/support/Prozesse.h"
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -106,31 +107,6 @@ int geoeffnet(const std::string& pfad, int art)
     return fd;
 }
 
-// A folder of its own under the temporary folder for the child's streams,
-// removed with them.
-class StromOrdner {
-public:
-    StromOrdner()
-    {
-        const char* tmp = std::getenv("TMPDIR");
-        pfad_ = std::string(tmp && *tmp ? tmp : "/tmp") + "/schaubild-lauf-XXXXXX";
-        if (!::mkdtemp(pfad_.data()))
-            throw std::runtime_error("cannot make a folder for a run");
-    }
-    ~StromOrdner()
-    {
-        std::error_code egal;
-        std::filesystem::remove_all(pfad_, egal);
-    }
-    StromOrdner(const StromOrdner&) = delete;
-    StromOrdner& operator=(const StromOrdner&) = delete;
-
-    std::string operator/(const char* datei) const { return pfad_ + "/" + datei; }
-
-private:
-    std::string pfad_;
-};
-
 } // namespace
 
 std::vector<std::string> Aufruf::umgebungMit(const std::vector<std::string>& eintraege,
@@ -149,7 +125,8 @@ std::vector<std::string> Aufruf::umgebungMit(const std::vector<std::string>& ein
 
 Ergebnis FuehreAus(const Aufruf& aufruf)
 {
-    const StromOrdner ordner;
+    // The child's streams, removed with them.
+    const TempFolder ordner{"schaubild-lauf"};
     writeBytes(ordner / "ein", aufruf.eingabe);
     Stroeme s{geoeffnet(ordner / "ein", O_RDONLY), geoeffnet(ordner / "aus", O_WRONLY | O_CREAT),
               geoeffnet(ordner / "fehler", O_WRONLY | O_CREAT)};

@@ -2,6 +2,7 @@
 // The tests' process runner against the shell and the system's small tools.
 #include "tests/support/FileBytes.h"
 #include "tests/support/Prozesse.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WarteBis.h"
 
 #include <gtest/gtest.h>
@@ -34,29 +35,12 @@ Aufruf mit(Aufruf aufruf, const std::function<void(Aufruf&)>& aendern)
     return aufruf;
 }
 
-// A folder of the test's own, removed with all in it.
-class EigenerOrdner {
-public:
-    EigenerOrdner() :
-        pfad_(std::filesystem::temp_directory_path() /
-              ("prozesse-test-" + std::to_string(::getpid())))
-    {
-        std::filesystem::create_directories(pfad_);
-    }
-    ~EigenerOrdner() { std::filesystem::remove_all(pfad_); }
-    std::string operator/(const char* name) const { return (pfad_ / name).string(); }
-    std::string pfad() const { return pfad_.string(); }
-
-private:
-    std::filesystem::path pfad_;
-};
-
 } // namespace
 
 TEST(Prozesse, RunsToTheEndWithStatusAndOutput)
 {
-    const EigenerOrdner eigener;
-    const std::string ordner = eigener.pfad();
+    const TempFolder eigener{"prozesse-test"};
+    const std::string ordner = eigener.string();
     const Fall faelle[] = {
         {"status and both streams", sh("echo aus; echo fehler >&2; exit 3"), 3, "aus\n",
          "fehler\n"},
@@ -119,7 +103,7 @@ TEST(Prozesse, AProgramThatCannotStartThrows)
 
 TEST(Prozesse, AServerRunsUntilItIsStopped)
 {
-    const EigenerOrdner eigener;
+    const TempFolder eigener{"prozesse-test"};
     const std::string log = eigener / "server.log";
     const pid_t pid = starte(sh("echo bereit; echo fehler >&2; exec sleep 30"), log);
     EXPECT_TRUE(WarteBis([&] { return fileBytes(log) == "bereit\nfehler\n"; })) << fileBytes(log);

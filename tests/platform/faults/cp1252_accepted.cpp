@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles: every character is in Windows-1252.
 #include "platform/Cp1252Literal.h"
 
