@@ -116,10 +116,13 @@ foreach(file ${code})
   endif()
 endforeach()
 
-# words
+# words; the licence's text is the Free Software Foundation's, not ours.
 set(copy "the orig")
 string(APPEND copy "inal")
 foreach(file ${files})
+  if(file STREQUAL "LICENSE")
+    continue()
+  endif()
   file(STRINGS ${ROOT}/${file} lines REGEX "[Tt][Hh][Ee][ \t]+[Oo][Rr][Ii][Gg]")
   foreach(line ${lines})
     string(TOLOWER "${line}" line)
