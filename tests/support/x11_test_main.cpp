@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-<<<<<<< HEAD
-// SPDX-License-Identifier: GPL-3.0-or-later
-// Widget tests under real X: a private Xvfb with openbox, and a QApplication
-// on it with the decimal comma.
-=======
 // Widget tests under real X: a private Xvfb with openbox, or a private Xorg
 // with the dummy driver where SCHAUBILD_X_SERVER is "xorg-dummy", and a
 // QApplication on it with the decimal comma.
->>>>>>> desktop
 #include "platform/DecimalSeparator.h"
 #include "tests/support/XServer.h"
 
