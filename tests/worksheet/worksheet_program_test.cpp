@@ -59,6 +59,20 @@ protected:
         aufruf.ordner = folder.path();
         return FuehreAus(aufruf);
     }
+
+    // A document with `pakete` in its preamble that inputs the figure
+    // `figur`, compiled by pdflatex into blatt.pdf; its log when that fails.
+    testing::AssertionResult Uebersetzt(const std::string& figur,
+                                        const std::string& pakete = "\\usepackage{tikz}\n")
+    {
+        writeBytes(folder / "blatt.tex",
+                   "\\documentclass{article}\n" + pakete + "\\begin{document}\n\\input{" + figur +
+                       "}\n\\end{document}\n");
+        if (Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"})
+                .status == 0)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fileBytes(folder / "blatt.log");
+    }
 };
 
 } // namespace
@@ -178,12 +192,7 @@ TEST_F(Arbeitsblatt, DashPatternsTellCurvesApart)
 TEST_F(Arbeitsblatt, TikzCompilesWithPdflatexAndTakesTheTeachersCoordinates)
 {
     Erzeugt({"--namen", "--ableitung", "1/3*x^3-3*x", "ln(x)", "Kreis 1 1 0,1"}, "bild.tex");
-    writeBytes(folder / "blatt.tex",
-               "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
-               "\\input{bild.tex}\n\\end{document}\n");
-    ASSERT_EQ(
-        Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status, 0)
-        << fileBytes(folder / "blatt.log");
+    ASSERT_TRUE(Uebersetzt("bild.tex"));
     EXPECT_EQ(fileBytes(folder / "blatt.pdf").substr(0, 5), "%PDF-");
     const std::string tex = fileBytes(folder / "bild.tex");
     EXPECT_NE(tex.find("{$-2$}"), std::string::npos);
@@ -331,12 +340,7 @@ TEST_F(Arbeitsblatt, WildCurvesGiveSmallFilesThatCompile)
 
     // sin(1/x) at 4 cm per unit compiles within TeX's default memory.
     Erzeugt({"--einheit-cm", "4", "--x", "-1:1", "sin(1/x)"}, "wild.tex");
-    writeBytes(folder / "blatt.tex",
-               "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n"
-               "\\input{wild.tex}\n\\end{document}\n");
-    ASSERT_EQ(
-        Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status, 0)
-        << fileBytes(folder / "blatt.log");
+    ASSERT_TRUE(Uebersetzt("wild.tex"));
 }
 
 TEST_F(Arbeitsblatt, AnyNameInEveryFormat)
@@ -394,13 +398,7 @@ TEST_F(Arbeitsblatt, AnyNameInEveryFormat)
                    "\\usepackage[T1]{fontenc}\n\\usepackage[ngerman]{babel}\n"
                    "\\usepackage{pgfplots}\n\\pgfplotsset{compat=1.18}\n"}}) {
         SCOPED_TRACE(d.name);
-        writeBytes(folder / "blatt.tex",
-                   std::string("\\documentclass{article}\n") + d.pakete +
-                       "\\begin{document}\n\\input{namen.tex}\n\\end{document}\n");
-        ASSERT_EQ(
-            Befehl({"pdflatex", "-interaction=nonstopmode", "-halt-on-error", "blatt.tex"}).status,
-            0)
-            << fileBytes(folder / "blatt.log");
+        ASSERT_TRUE(Uebersetzt("namen.tex", d.pakete));
         const Ergebnis text = Befehl({"pdftotext", "blatt.pdf", "-"});
         ASSERT_EQ(text.status, 0);
         for (const std::string& name : namen)
