@@ -55,7 +55,18 @@ def wait_for(what, condition):
             return result
         if time.monotonic() > end:
             raise Failure("no " + what + " within %d s" % LIMIT)
-        time.sleep(0.05)
+        next_event()
+
+
+def next_event():
+    """Until the bus delivers something, or 50 ms at most: the condition is
+    asked again as soon as there may be news."""
+    context = GLib.MainContext.default()
+    fired = []
+    tick = GLib.timeout_add(50, lambda: fired.append(True))
+    context.iteration(True)
+    if not fired:
+        GLib.source_remove(tick)
 
 
 def bus_has(name):
